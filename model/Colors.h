@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+
+// A colour value as the puzzle stores it: 0x00BBGGRR, or kNoColor for a
+// palette entry that was never given a colour.
+using TColor = std::uint32_t;
+
+constexpr TColor kNoColor = 0x1FFFFFFF;
+constexpr TColor kWhite = 0x00FFFFFF;
+constexpr TColor kBlack = 0x00000000;
+constexpr TColor kSilver = 0x00C0C0C0;
+constexpr TColor kGrey = 0x00808080;
+
+// Colour index of a picture cell whose colour is not known yet.
+constexpr std::uint8_t kUndetermined = 255;
+// Colour index of the background.
+constexpr std::uint8_t kBackground = 0;
+
+constexpr std::uint8_t RedOf(TColor c) { return c & 0xFF; }
+constexpr std::uint8_t GreenOf(TColor c) { return (c >> 8) & 0xFF; }
+constexpr std::uint8_t BlueOf(TColor c) { return (c >> 16) & 0xFF; }
+constexpr TColor MakeColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  return TColor(r) | (TColor(g) << 8) | (TColor(b) << 16);
+}

@@ -1,0 +1,6 @@
+#include "model/Matrix.h"
+
+void ReshapeMatrix(parr2& m, int rows, int cols) {
+  m.resize(static_cast<size_t>(rows));
+  for (parr1& row : m) row.resize(static_cast<size_t>(cols), 0);
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The program-wide settings, with the values of a first start.
+struct TSettings {
+  std::uint8_t CellSize = 8;        // side of a grid cell in pixels
+  bool MinOn = true;                // MinNmb is in force
+  std::uint8_t MinNmb = 1;          // least lines examined per pass, 1..127
+  bool MaxOn = true;                // MaxNmb is in force
+  std::uint8_t MaxNmb = 5;          // most lines examined per pass, 1..127
+  std::uint8_t PaintingDegree = 0;  // 0 full, 1 partial, 2 medium, 3 none
+  std::uint8_t ZeroCell = 0;        // background drawn as 0 cross, 1 white
+  bool ShowIntro = true;            // play the intro at start-up
+  bool IntroPending = true;         // the intro is still to play this run
+  bool ColorMode = false;           // colour-assignment mode
+  std::uint8_t CurrentColor = 0;    // colour given to a selected clue cell
+  std::string LastDir;              // folder of the last file opened this run
+};

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Everything the solver asks of the window that shows it. The main window
+// implements it with widgets; the command-line tool and the tests with plain
+// code (scripted answers, a fake clock). Texts are UTF-8.
+class TSolverHost {
+ public:
+  virtual ~TSolverHost() = default;
+
+  // Paints one picture cell straight onto the picture grid's canvas, shown at
+  // once without the event loop: background with ZeroCell 0 gets the black
+  // cross over what the cell shows, background otherwise nothing, any other
+  // value (255 included) the cell filled with its palette colour.
+  virtual void PaintCellDirect(int row, int col, std::uint8_t value) = 0;
+  // Asks the picture grid for an ordinary full repaint from the record.
+  virtual void RepaintPicture() = 0;
+  // Fills every undetermined picture cell with white, straight onto the canvas.
+  virtual void BlankUndetermined() = 0;
+  // Sets the text of a status bar panel and repaints the bar at once.
+  virtual void SetStatusText(int panel, const std::string& text) = 0;
+  // A modal OK/Cancel question; true for OK, false for Cancel or a closed box.
+  virtual bool Confirm(const std::string& text) = 0;
+  // A plain modal message with an OK button.
+  virtual void ShowMessage(const std::string& text) = 0;
+  // Lets pending window messages be handled (the search calls it once a step).
+  virtual void ProcessMessages() = 0;
+  // Shows the Cancel button and hides the five top-level menus (true), or the
+  // reverse (false); showing also repaints the whole window at once.
+  virtual void SetSearchControls(bool searching) = 0;
+  // Milliseconds of a monotonic clock.
+  virtual std::uint32_t NowMs() = 0;
+};
