@@ -3,6 +3,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <tuple>
@@ -164,6 +166,57 @@ TEST(Form6, OpensCentredOverItsParentWithOkAsDefault) {
   EXPECT_NE(dlg.frameGeometry().topLeft(), QPoint(0, 0));
   EXPECT_TRUE(dlg.OKButton->isDefault());
   EXPECT_TRUE(dlg.ComboBox1->isEditable());
+}
+
+TEST(Form6, ControlsSitAtTheirPlacesWithTheirCaptionsUncut) {
+  TSettings s;
+  TForm6 dlg(s);
+  dlg.show();
+  const struct {
+    const char* name;
+    QPoint place;  // within the frame, or within the dialog for the frame and buttons
+    const char* caption;
+  } design[] = {
+      {"GroupBox1", {8, 0}, ""},
+      {"CheckBox1", {8, 16}, "Оптимизация"},
+      {"CheckBox2", {112, 16}, "Показывать интро при запуске"},
+      {"Label1", {16, 40}, "Количество обрабатываемых строк/столбцов:"},
+      {"CheckBox3", {128, 56}, "минимальное:"},
+      {"SpinEdit1", {232, 56}, nullptr},
+      {"CheckBox4", {128, 80}, "максимальное:"},
+      {"SpinEdit2", {232, 80}, nullptr},
+      {"Label2", {24, 104}, "Прорисовка:"},
+      {"ComboBox1", {112, 104}, nullptr},
+      {"Label3", {56, 128}, "На пустых клетках рисовать:"},
+      {"ComboBox3", {208, 128}, nullptr},
+      {"OKButton", {56, 168}, "OK"},
+      {"CancelButton", {168, 168}, "Отмена"},
+  };
+  for (const auto& d : design) {
+    const auto* w = dlg.findChild<QWidget*>(QLatin1String(d.name));
+    ASSERT_NE(w, nullptr) << d.name;
+    EXPECT_EQ(w->pos(), d.place) << d.name;
+    if (!d.caption) continue;
+    QString text;
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) text = b->text();
+    if (auto* l = qobject_cast<const QLabel*>(w)) text = l->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) text = g->title();
+    EXPECT_EQ(text, QString::fromUtf8(d.caption)) << d.name;
+    // Push buttons ask for a style minimum wider than their text; only check
+    // the controls whose captions can be cut off.
+    if (qobject_cast<const QPushButton*>(w)) continue;
+    EXPECT_LE(w->sizeHint().width(), w->width()) << d.name << " is cut off";
+  }
+  EXPECT_EQ(dlg.findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->size(), QSize(305, 161));
+  const QStringList items1{"полная", "частичная", "средняя", "отсутствует"};
+  const QStringList items3{"крест", "ничего"};
+  for (const auto& [list, items] : {std::pair{dlg.ComboBox1, items1}, std::pair{dlg.ComboBox3, items3}}) {
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
+    EXPECT_EQ(shown, items);
+  }
+  EXPECT_EQ(dlg.SpinEdit1->minimum(), 1);
+  EXPECT_EQ(dlg.SpinEdit2->maximum(), 127);
 }
 
 }  // namespace

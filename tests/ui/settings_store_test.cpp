@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "settings/SettingsStore.h"
@@ -181,6 +183,8 @@ struct DamageCase {
   QVariant value;  // invalid: the value is missing
 };
 
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.key; }
+
 class SettingsDamageTest : public SettingsStoreTest,
                            public ::testing::WithParamInterface<DamageCase> {};
 
@@ -217,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"Width", QVariant()},  // only part of the geometry missing
                       DamageCase{"Top", "abc"}, DamageCase{"ShowIntro", QVariant()},
                       DamageCase{"PaintingDegree", "99999999999"},  // wider than 32 bits
-                      DamageCase{"LastDir", QStringList{"a", "b"}}));
+                      DamageCase{"LastDir", QStringList{"a", "b"}}),
+    [](const auto& info) { return std::string(info.param.key) + "_" + std::to_string(info.index); });
 
 TEST_F(SettingsStoreTest, UnreadableStoreIsDamaged) {
   ASSERT_TRUE(QDir().mkpath(Path()));  // a folder where the file should be
@@ -232,6 +237,8 @@ struct RangeCase {
   QVariant stored;
   int expected;
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.key << " = " << c.stored.toString().toStdString(); }
 
 class SettingsRangeTest : public SettingsStoreTest,
                           public ::testing::WithParamInterface<RangeCase> {};
@@ -256,7 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"PaintingDegree", 4, 0}, RangeCase{"PaintingDegree", 3, 3},
                       RangeCase{"ZeroCell", 255, 0}, RangeCase{"MinOn", 7, 1},
                       RangeCase{"ShowIntro", -5, 1}, RangeCase{"ShowIntro", 256, 1},
-                      RangeCase{"Width", " 610 ", 610}));
+                      RangeCase{"Width", " 610 ", 610}),
+    [](const auto& info) { return std::string(info.param.key) + "_" + std::to_string(info.index); });
 
 TEST_F(SettingsStoreTest, WindowNoScreenShowsGoesBackToItsDesignedPlace) {
   struct Case {

@@ -41,6 +41,7 @@ class TForm6 : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void FitFontToPlaces();
   void CentreOverParent();
 
   TSettings& settings_;
