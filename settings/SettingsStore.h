@@ -50,6 +50,10 @@ enum class TSettingsStoreStatus { Stored, Failed };
 std::unique_ptr<QSettings> OpenTessellonSettings();
 
 // Reads the stored counts, settings, window geometry and open-dialog folder.
+// The key exists when the store holds any value or, for file-based stores
+// (INI files, the native format outside Windows), when its file exists; a
+// first start creates that file empty. An existing key without a value is
+// damaged like any key missing one; the close of that run fills it in.
 // The counts start at their design values (8, 10, 3, 4); the settings record
 // keeps whatever the caller gave it for values that are not read. Afterwards
 // IntroPending = ShowIntro, or false when the store was damaged.
