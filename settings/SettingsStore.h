@@ -1,0 +1,79 @@
+#pragma once
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <memory>
+
+#include "model/Puzzle.h"
+#include "model/Settings.h"
+
+class QSettings;
+
+// The main window's outer frame: size and position including the window frame.
+struct TWindowGeometry {
+  int Height = 415;
+  int Width = 543;
+  int Left = 237;
+  int Top = 137;
+  bool operator==(const TWindowGeometry& o) const {
+    return Height == o.Height && Width == o.Width && Left == o.Left && Top == o.Top;
+  }
+};
+
+// The main window as designed; used whenever no usable geometry is stored.
+constexpr TWindowGeometry kDesignedGeometry{};
+
+enum class TSettingsLoadStatus {
+  Loaded,      // every value was read
+  FirstStart,  // no stored settings: defaults used and an empty store created
+  Damaged,     // a value was missing or unreadable: reading stopped there
+};
+
+struct TSettingsLoadResult {
+  TSettingsLoadStatus Status = TSettingsLoadStatus::FirstStart;
+  // Where the main window goes: the stored frame, or the design when none is
+  // stored (or the stored one is unusable).
+  TWindowGeometry Geometry;
+  bool GeometryFromStore = false;
+  // The folder the open-file dialog starts in; empty = the dialog's own default.
+  QString OpenDialogDir;
+  // On Damaged: the name of the value that stopped the reading (for diagnostics;
+  // the user sees only DamagedSettingsMessage()).
+  QString DamagedValue;
+};
+
+enum class TSettingsStoreStatus { Stored, Failed };
+
+// The settings of this program as the user's platform keeps them
+// (QSettings("Orvel", "Tessellon"), without organisation-wide fallbacks, so a
+// stray ~/.config/Orvel.conf cannot make the key look present).
+std::unique_ptr<QSettings> OpenTessellonSettings();
+
+// Reads the stored counts, settings, window geometry and open-dialog folder.
+// The key exists when the store holds any value or, for file-based stores
+// (INI files, the native format outside Windows), when its file exists; a
+// first start creates that file empty. An existing key without a value is
+// damaged like any key missing one; the close of that run fills it in.
+// The counts start at their design values (8, 10, 3, 4); the settings record
+// keeps whatever the caller gave it for values that are not read. Afterwards
+// IntroPending = ShowIntro, or false when the store was damaged.
+//
+// The caller, on Damaged, shows DamagedSettingsMessage() and ends the
+// application once its loop runs.
+//
+// `screens` are the rectangles of the available screens; a stored window that
+// meets none of them is placed at its designed geometry instead.
+TSettingsLoadResult LoadSettings(QSettings& store, TSettings& settings, TJP& counts,
+                                 const QList<QRect>& screens);
+// Same, against the screens of the running application.
+TSettingsLoadResult LoadSettings(QSettings& store, TSettings& settings, TJP& counts);
+
+// Writes the counts and settings; the geometry only when the window is in its
+// normal state (so a maximised close keeps the last normal placement); LastDir
+// only when a file was opened this run. Failed means nothing could be written
+// (for example an unwritable settings file); the caller may say so and close.
+TSettingsStoreStatus StoreSettings(QSettings& store, const TSettings& settings, const TJP& counts,
+                                   const TWindowGeometry& geometry, bool normalState);
+
+// The text shown when the stored settings cannot be read.
+QString DamagedSettingsMessage();

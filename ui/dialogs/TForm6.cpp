@@ -1,0 +1,148 @@
+#include "ui/dialogs/TForm6.h"
+
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <algorithm>
+
+#include "ui/dialogs/ClampingSpinBox.h"
+
+namespace {
+
+// Outer size 328 x 235 on a frame of 4-pixel borders and a 26-pixel caption.
+constexpr QSize kClientSize(320, 201);
+
+template <typename W>
+W* Place(W* w, const char* name, int left, int top, int width, int height) {
+  w->setObjectName(QLatin1String(name));
+  w->setGeometry(left, top, width, height);
+  return w;
+}
+
+QComboBox* MakeList(QWidget* parent, const QStringList& items) {
+  auto* list = new QComboBox(parent);
+  // The text field accepts typing, but typing never adds an item.
+  list->setEditable(true);
+  list->setInsertPolicy(QComboBox::NoInsert);
+  list->addItems(items);
+  return list;
+}
+
+// The index of the item the list shows, or -1 when its text (typed, or
+// cleared) is none of the items.
+int ChosenItemIndex(const QComboBox& list) {
+  const int current = list.currentIndex();
+  if (current >= 0 && list.itemText(current) == list.currentText()) return current;
+  return list.findText(list.currentText(), Qt::MatchExactly);
+}
+
+// A list without a chosen item gives 255, the low byte of "no item" (-1).
+std::uint8_t ChosenItemByte(const QComboBox& list) {
+  return static_cast<std::uint8_t>(ChosenItemIndex(list) & 0xFF);
+}
+
+}  // namespace
+
+TForm6::TForm6(TSettings& settings, QWidget* parent) : QDialog(parent), settings_(settings) {
+  setObjectName(QStringLiteral("Form6"));
+  setWindowTitle(QStringLiteral("Настройка"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  resize(kClientSize);
+
+  auto* frame = Place(new QGroupBox(this), "GroupBox1", 8, 0, 305, 161);
+
+  CheckBox1 = Place(new QCheckBox(QStringLiteral("Оптимизация"), frame), "CheckBox1", 8, 16, 102, 17);
+  CheckBox2 = Place(new QCheckBox(QStringLiteral("Показывать интро при запуске"), frame),
+                    "CheckBox2", 112, 16, 189, 17);
+  Place(new QLabel(QStringLiteral("Количество обрабатываемых строк/столбцов:"), frame), "Label1",
+        16, 40, 285, 15);
+  CheckBox3 = Place(new QCheckBox(QStringLiteral("минимальное:"), frame), "CheckBox3", 128, 56, 102, 17);
+  SpinEdit1 = Place(new ClampingSpinBox(frame), "SpinEdit1", 232, 56, 57, 22);
+  CheckBox4 = Place(new QCheckBox(QStringLiteral("максимальное:"), frame), "CheckBox4", 128, 80, 102, 17);
+  SpinEdit2 = Place(new ClampingSpinBox(frame), "SpinEdit2", 232, 80, 57, 22);
+  for (auto* spin : {SpinEdit1, SpinEdit2}) spin->setRange(1, 127);
+
+  Place(new QLabel(QStringLiteral("Прорисовка:"), frame), "Label2", 24, 104, 86, 15);
+  ComboBox1 = Place(MakeList(frame, {QStringLiteral("полная"), QStringLiteral("частичная"),
+                                     QStringLiteral("средняя"), QStringLiteral("отсутствует")}),
+                    "ComboBox1", 112, 104, 145, 21);
+  Place(new QLabel(QStringLiteral("На пустых клетках рисовать:"), frame), "Label3", 56, 128, 150, 15);
+  ComboBox3 = Place(MakeList(frame, {QStringLiteral("крест"), QStringLiteral("ничего")}),
+                    "ComboBox3", 208, 128, 89, 21);
+
+  OKButton = Place(new QPushButton(QStringLiteral("OK"), this), "OKButton", 56, 168, 75, 25);
+  OKButton->setDefault(true);
+  CancelButton = Place(new QPushButton(QStringLiteral("Отмена"), this), "CancelButton", 168, 168, 75, 25);
+  FitFontToPlaces();
+  connect(OKButton, &QPushButton::clicked, this, &TForm6::accept);
+  connect(CancelButton, &QPushButton::clicked, this, &TForm6::reject);
+}
+
+void TForm6::FormShow() {
+  CheckBox3->setChecked(settings_.MinOn);
+  SpinEdit1->setEnabled(settings_.MinOn);
+  SpinEdit1->setValue(settings_.MinNmb);
+  CheckBox4->setChecked(settings_.MaxOn);
+  SpinEdit2->setEnabled(settings_.MaxOn);
+  SpinEdit2->setValue(settings_.MaxNmb);
+  // An index with no item (a 255 left by an earlier "OK" without a choice)
+  // shows no item.
+  ComboBox1->setCurrentIndex(settings_.PaintingDegree);
+  ComboBox3->setCurrentIndex(settings_.ZeroCell);
+  CheckBox2->setChecked(settings_.ShowIntro);
+}
+
+void TForm6::accept() {
+  // Text still being typed counts, brought into range, as Enter would.
+  SpinEdit1->interpretText();
+  SpinEdit2->interpretText();
+  settings_.MinOn = CheckBox3->isChecked();
+  settings_.MaxOn = CheckBox4->isChecked();
+  settings_.MinNmb = static_cast<std::uint8_t>(SpinEdit1->value());
+  settings_.MaxNmb = static_cast<std::uint8_t>(SpinEdit2->value());
+  settings_.PaintingDegree = ChosenItemByte(*ComboBox1);
+  settings_.ZeroCell = ChosenItemByte(*ComboBox3);
+  settings_.ShowIntro = CheckBox2->isChecked();
+  QDialog::accept();
+}
+
+void TForm6::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) {
+    FormShow();
+    CentreOverParent();
+  }
+  QDialog::showEvent(event);
+}
+
+// The controls keep their designed places, which suit a small (11-pixel)
+// font. Desktop fonts are often larger or wider, so the font shrinks until
+// every caption fits its place rather than being cut off.
+void TForm6::FitFontToPlaces() {
+  const QList<QWidget*> captioned{CheckBox1, CheckBox2, CheckBox3, CheckBox4,
+                                  findChild<QLabel*>(QStringLiteral("Label1")),
+                                  findChild<QLabel*>(QStringLiteral("Label2")),
+                                  findChild<QLabel*>(QStringLiteral("Label3"))};
+  const auto fits = [&] {
+    return std::all_of(captioned.begin(), captioned.end(),
+                       [](const QWidget* w) { return w->sizeHint().width() <= w->width(); });
+  };
+  QFont f = font();
+  for (int px = std::min(11, QFontInfo(f).pixelSize()); px >= 8; --px) {
+    f.setPixelSize(px);
+    setFont(f);
+    if (fits()) return;
+  }
+}
+
+void TForm6::CentreOverParent() {
+  const QWidget* owner = parentWidget();
+  if (!owner) return;
+  const QRect over = owner->window()->frameGeometry();
+  const QSize outer = frameGeometry().size();
+  move(over.center().x() - outer.width() / 2, over.center().y() - outer.height() / 2);
+}
