@@ -136,8 +136,10 @@ void TStringGrid::paintEvent(QPaintEvent* e) {
 
 void TStringGrid::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  direct_ = QRegion();
-  update();
+  // A canvas of another size is made and drawn afresh by the next paint; the
+  // resize event of a widget shown for the first time must not drop direct
+  // painting done before.
+  EnsureCanvas();
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* e) {

@@ -23,22 +23,22 @@ ScriptedPrompter::~ScriptedPrompter() {
 }
 
 ScriptedPrompter& ScriptedPrompter::AcceptMessage() {
-  script_.push_back({Kind::Message});
+  script_.push_back({Kind::Message, false, QString(), std::nullopt});
   return *this;
 }
 
 ScriptedPrompter& ScriptedPrompter::AnswerConfirm(bool ok) {
-  script_.push_back({Kind::Confirm, ok});
+  script_.push_back({Kind::Confirm, ok, QString(), std::nullopt});
   return *this;
 }
 
 ScriptedPrompter& ScriptedPrompter::AnswerOpenFile(const QString& path) {
-  script_.push_back({Kind::OpenFile, false, path});
+  script_.push_back({Kind::OpenFile, false, path, std::nullopt});
   return *this;
 }
 
 ScriptedPrompter& ScriptedPrompter::AnswerSaveFile(const QString& path) {
-  script_.push_back({Kind::SaveFile, false, path});
+  script_.push_back({Kind::SaveFile, false, path, std::nullopt});
   return *this;
 }
 
