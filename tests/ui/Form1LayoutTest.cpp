@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "support/Form1Fixture.h"
 #include "ui/TStatusBar.h"
@@ -143,4 +144,33 @@ TEST_F(Form1LayoutTest, SearchHidesMenusAndStopsTheirShortcuts) {
   for (QAction* m : form.TopLevelMenus()) EXPECT_TRUE(m->isVisible());
   EXPECT_TRUE(form.N3->isEnabled());
   EXPECT_FALSE(form.N24->isEnabled());  // was disabled before the search
+}
+
+TEST_F(Form1LayoutTest, EscPressesCancelOnlyWhileItIsShown) {
+  QShortcut* escape = nullptr;
+  for (QShortcut* s : form.findChildren<QShortcut*>())
+    if (s->key() == QKeySequence(Qt::Key_Escape)) escape = s;
+  ASSERT_NE(escape, nullptr);
+  int clicks = 0;
+  QObject::connect(form.Button1, &QPushButton::clicked, [&clicks] { ++clicks; });
+  form.show();
+  emit escape->activated();
+  EXPECT_EQ(clicks, 0);
+  form.SetSearchControls(true);
+  emit escape->activated();
+  EXPECT_EQ(clicks, 1);
+  form.SetSearchControls(false);
+}
+
+TEST_F(Form1LayoutTest, ClosingIsRefusedDuringTheSearchAndFreesThePuzzleOtherwise) {
+  form.show();
+  form.SetSearchControls(true);
+  EXPECT_FALSE(form.close());
+  EXPECT_FALSE(jp.Picture.empty());
+  form.SetSearchControls(false);
+  EXPECT_TRUE(form.close());
+  EXPECT_TRUE(jp.Picture.empty());
+  // Painting after the release must not touch the released matrices.
+  Shot(form.StringGrid1);
+  Shot(form.StringGrid3);
 }
