@@ -1,0 +1,101 @@
+#include "support/ScriptedPrompter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const char* KindName(ScriptedPrompter::Kind kind) {
+  switch (kind) {
+    case ScriptedPrompter::Kind::Message: return "message";
+    case ScriptedPrompter::Kind::Confirm: return "confirmation";
+    case ScriptedPrompter::Kind::OpenFile: return "open-file dialog";
+    case ScriptedPrompter::Kind::SaveFile: return "save-file dialog";
+    case ScriptedPrompter::Kind::Color: return "colour chooser";
+    case ScriptedPrompter::Kind::Url: return "URL";
+  }
+  return "?";
+}
+}  // namespace
+
+ScriptedPrompter::~ScriptedPrompter() {
+  if (!script_.empty())
+    ADD_FAILURE() << script_.size() << " scripted answer(s) never used; next one for a "
+                  << KindName(script_.front().kind);
+}
+
+ScriptedPrompter& ScriptedPrompter::AcceptMessage() {
+  script_.push_back({Kind::Message, false, QString(), std::nullopt});
+  return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::AnswerConfirm(bool ok) {
+  script_.push_back({Kind::Confirm, ok, QString(), std::nullopt});
+  return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::AnswerOpenFile(const QString& path) {
+  script_.push_back({Kind::OpenFile, false, path, std::nullopt});
+  return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::AnswerSaveFile(const QString& path) {
+  script_.push_back({Kind::SaveFile, false, path, std::nullopt});
+  return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::AnswerColor(std::optional<TColor> colour) {
+  script_.push_back({Kind::Color, false, QString(), colour});
+  return *this;
+}
+
+std::vector<QString> ScriptedPrompter::Texts() const {
+  std::vector<QString> texts;
+  for (const Shown& s : shown_)
+    if (s.kind == Kind::Message || s.kind == Kind::Confirm) texts.push_back(s.text);
+  return texts;
+}
+
+std::optional<ScriptedPrompter::Answer> ScriptedPrompter::Take(Kind kind, const QString& what) {
+  if (script_.empty()) {
+    ADD_FAILURE() << "unscripted " << KindName(kind) << ": \"" << what.toStdString() << "\"";
+    return std::nullopt;
+  }
+  if (script_.front().kind != kind) {
+    ADD_FAILURE() << "a " << KindName(kind) << " (\"" << what.toStdString()
+                  << "\") came where the script expects a " << KindName(script_.front().kind);
+    return std::nullopt;
+  }
+  Answer answer = script_.front();
+  script_.pop_front();
+  return answer;
+}
+
+void ScriptedPrompter::ShowMessage(const QString& text) {
+  shown_.push_back({Kind::Message, text, {}});
+  Take(Kind::Message, text);
+}
+
+bool ScriptedPrompter::Confirm(const QString& text) {
+  shown_.push_back({Kind::Confirm, text, {}});
+  const auto answer = Take(Kind::Confirm, text);
+  return answer && answer->ok;
+}
+
+QString ScriptedPrompter::GetOpenFileName(const FileRequest& request) {
+  shown_.push_back({Kind::OpenFile, request.title, request});
+  const auto answer = Take(Kind::OpenFile, request.title);
+  return answer ? answer->path : QString();
+}
+
+QString ScriptedPrompter::GetSaveFileName(const FileRequest& request) {
+  shown_.push_back({Kind::SaveFile, request.title, request});
+  const auto answer = Take(Kind::SaveFile, request.title);
+  return answer ? answer->path : QString();
+}
+
+std::optional<TColor> ScriptedPrompter::ChooseColor() {
+  shown_.push_back({Kind::Color, QString(), {}});
+  const auto answer = Take(Kind::Color, QStringLiteral("colour"));
+  return answer ? answer->colour : std::nullopt;
+}
+
+void ScriptedPrompter::OpenUrl(const QString& url) { shown_.push_back({Kind::Url, url, {}}); }

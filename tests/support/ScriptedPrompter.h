@@ -1,0 +1,58 @@
+#pragma once
+#include <QString>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "ui/TPrompter.h"
+
+// A TPrompter for tests. Every prompt is recorded; each box takes the next
+// scripted answer. A box without a scripted answer of its kind fails the
+// test (and gets the answer a user closing it would give), as does an answer
+// left unused when the prompter goes away.
+class ScriptedPrompter : public TPrompter {
+ public:
+  enum class Kind { Message, Confirm, OpenFile, SaveFile, Color, Url };
+  struct Shown {
+    Kind kind;
+    QString text;          // message or question; the URL for Url
+    FileRequest request;   // for OpenFile and SaveFile
+  };
+
+  ScriptedPrompter() = default;
+  ScriptedPrompter(const ScriptedPrompter&) = delete;
+  ScriptedPrompter& operator=(const ScriptedPrompter&) = delete;
+  ~ScriptedPrompter() override;
+
+  // The script, consumed in order.
+  ScriptedPrompter& AcceptMessage();
+  ScriptedPrompter& AnswerConfirm(bool ok);
+  ScriptedPrompter& AnswerOpenFile(const QString& path);  // empty = cancelled
+  ScriptedPrompter& AnswerSaveFile(const QString& path);  // empty = cancelled
+  ScriptedPrompter& AnswerColor(std::optional<TColor> colour);
+
+  const std::vector<Shown>& History() const { return shown_; }
+  // The texts of the messages and questions, in order.
+  std::vector<QString> Texts() const;
+  size_t PendingAnswers() const { return script_.size(); }
+
+  void ShowMessage(const QString& text) override;
+  bool Confirm(const QString& text) override;
+  QString GetOpenFileName(const FileRequest& request) override;
+  QString GetSaveFileName(const FileRequest& request) override;
+  std::optional<TColor> ChooseColor() override;
+  void OpenUrl(const QString& url) override;
+
+ private:
+  struct Answer {
+    Kind kind;
+    bool ok = false;
+    QString path;
+    std::optional<TColor> colour;
+  };
+  // The next answer if it is of this kind; otherwise a failure and nothing.
+  std::optional<Answer> Take(Kind kind, const QString& what);
+
+  std::deque<Answer> script_;
+  std::vector<Shown> shown_;
+};

@@ -1,0 +1,121 @@
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+#include "ui/TStringGrid.h"
+
+namespace {
+void Press(QWidget& w, int key, const QString& text = QString(),
+           Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, mods, text);
+  QApplication::sendEvent(&w, &press);
+}
+
+// A 4 x 3 grid of 5-pixel cells whose cells are all painted white.
+struct SmallGrid {
+  TStringGrid grid;
+  SmallGrid() {
+    grid.SetColCount(4);
+    grid.SetRowCount(3);
+    grid.SetDefaultColWidth(5);
+    grid.SetDefaultRowHeight(5);
+    grid.SetGridLineColor(Qt::blue);
+    grid.resize(4 * 6, 3 * 6);
+    grid.SetDrawCell([](QPainter& p, int, int, const QRect& r) { p.fillRect(r, Qt::white); });
+  }
+};
+}  // namespace
+
+TEST(StringGridTest, TextsOutsideTheShapeSurviveShrinkAndClearAndComeBack) {
+  TStringGrid grid;
+  grid.SetColCount(4);
+  grid.SetRowCount(3);
+  grid.SetCell(0, 0, QStringLiteral("5"));
+  grid.SetCell(3, 2, QStringLiteral("12"));
+  grid.SetColCount(2);
+  grid.SetRowCount(2);
+  EXPECT_EQ(grid.Cell(3, 2), QStringLiteral("12"));
+  grid.ClearShownCells();
+  EXPECT_EQ(grid.Cell(0, 0), QString());
+  grid.SetColCount(4);
+  grid.SetRowCount(3);
+  EXPECT_EQ(grid.Cell(3, 2), QStringLiteral("12"));
+}
+
+TEST(StringGridTest, ArrowKeysAskTheSelectCallbackWhichMayRefuse) {
+  SmallGrid g;
+  std::vector<std::pair<int, int>> asked;
+  g.grid.SetSelectCell([&](int col, int row) {
+    asked.emplace_back(col, row);
+    return !(col == 2 && row == 0);  // refuse one cell
+  });
+  Press(g.grid, Qt::Key_Right);
+  EXPECT_EQ(std::make_pair(g.grid.Col(), g.grid.Row()), std::make_pair(1, 0));
+  Press(g.grid, Qt::Key_Right);  // refused: stays
+  EXPECT_EQ(std::make_pair(g.grid.Col(), g.grid.Row()), std::make_pair(1, 0));
+  Press(g.grid, Qt::Key_Down);
+  Press(g.grid, Qt::Key_Up);
+  Press(g.grid, Qt::Key_Up);  // at the edge: nothing to ask
+  const std::vector<std::pair<int, int>> want{{1, 0}, {2, 0}, {1, 1}, {1, 0}};
+  EXPECT_EQ(asked, want);
+}
+
+TEST(StringGridTest, TypingReplacesTheCellTextAndEscRestoresIt) {
+  SmallGrid g;
+  g.grid.SetEditable(true);
+  g.grid.SetCell(0, 0, QStringLiteral("7"));
+  Press(g.grid, Qt::Key_1, QStringLiteral("1"));
+  Press(g.grid, Qt::Key_2, QStringLiteral("2"));
+  EXPECT_TRUE(g.grid.IsEditing());
+  EXPECT_EQ(g.grid.Cell(0, 0), QStringLiteral("12"));
+  Press(g.grid, Qt::Key_Return);
+  EXPECT_FALSE(g.grid.IsEditing());
+  EXPECT_EQ(g.grid.Cell(0, 0), QStringLiteral("12"));
+
+  Press(g.grid, Qt::Key_F2);  // edit keeping the text
+  Press(g.grid, Qt::Key_3, QStringLiteral("3"));
+  EXPECT_EQ(g.grid.Cell(0, 0), QStringLiteral("123"));
+  Press(g.grid, Qt::Key_Escape);
+  EXPECT_EQ(g.grid.Cell(0, 0), QStringLiteral("12"));
+}
+
+TEST(StringGridTest, ReadOnlyGridIgnoresTyping) {
+  SmallGrid g;
+  Press(g.grid, Qt::Key_1, QStringLiteral("1"));
+  EXPECT_FALSE(g.grid.IsEditing());
+  EXPECT_EQ(g.grid.Cell(0, 0), QString());
+}
+
+TEST(StringGridTest, TabMovesThroughCellsRowByRowWhenAsked) {
+  SmallGrid g;
+  g.grid.SetTabMovesBetweenCells(true);
+  for (int i = 0; i < 4; ++i) Press(g.grid, Qt::Key_Tab);
+  EXPECT_EQ(std::make_pair(g.grid.Col(), g.grid.Row()), std::make_pair(0, 1));
+  Press(g.grid, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+  EXPECT_EQ(std::make_pair(g.grid.Col(), g.grid.Row()), std::make_pair(3, 0));
+}
+
+TEST(StringGridTest, CellsTakeTheirSizePlusOneGridLine) {
+  SmallGrid g;
+  EXPECT_EQ(g.grid.CellRect(2, 1), QRect(12, 6, 5, 5));
+  const QImage shot = g.grid.grab().toImage();
+  EXPECT_EQ(shot.pixelColor(12, 6), QColor(Qt::white));
+  EXPECT_EQ(shot.pixelColor(17, 6), QColor(Qt::blue));  // line right of the cell
+  EXPECT_EQ(shot.pixelColor(12, 11), QColor(Qt::blue));  // line below it
+}
+
+TEST(StringGridTest, DirectPaintShowsUntilTheNextOrdinaryRepaint) {
+  SmallGrid g;
+  g.grid.RenderNow();
+  const QRect cell = g.grid.CellRect(1, 1);
+  g.grid.PaintDirect(cell, [&](QPainter& p) { p.fillRect(cell, Qt::red); });
+  EXPECT_EQ(g.grid.Canvas().pixelColor(cell.topLeft()), QColor(Qt::red));
+  EXPECT_EQ(g.grid.grab().toImage().pixelColor(cell.topLeft()), QColor(Qt::red));
+  // An ordinary repaint draws the cell from its owner again.
+  g.grid.update();
+  EXPECT_EQ(g.grid.grab().toImage().pixelColor(cell.topLeft()), QColor(Qt::white));
+}
