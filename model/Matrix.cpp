@@ -1,4 +1,5 @@
 #include "model/Matrix.h"
+#include <cstddef>
 
 void ReshapeMatrix(parr2& m, int rows, int cols) {
   m.resize(static_cast<size_t>(rows));
