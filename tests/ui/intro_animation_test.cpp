@@ -64,10 +64,10 @@ TEST_F(IntroAnimationTest, CrossingKeepsTheCoreColour) {
       TFakeIntroWindow::MakeStage(window);
       const bool horizontal = c.line < 31;
       // The crossing line's core, drawn beforehand.
-      if (crossDrawn)
-        for (int k = 0; k < 550; ++k)
-          horizontal ? window.canvas.setPixel(95, k, IntroShade(kCoreShade) | 0xFF000000u)
-                     : window.canvas.setPixel(k, 79, IntroShade(kCoreShade) | 0xFF000000u);
+      if (crossDrawn) {
+        TIntroCanvas canvas(window.canvas);
+        for (int k = 0; k < 550; ++k) horizontal ? canvas.SetShade(95, k, kCoreShade) : canvas.SetShade(k, 79, kCoreShade);
+      }
       TIntroAnimation animation(window, TestIntroServices(sleeps));
       animation.StartLine(c.line, c.direction);
       for (int step = 0; step < 600; ++step) animation.AdvanceLines();
@@ -175,7 +175,9 @@ TEST_F(IntroAnimationTest, FigureBrightensUntilPass35) {
 TEST_F(IntroAnimationTest, FigureCrossingNoLineEndsAfterPass0) {
   TIntroAnimation animation(window, TestIntroServices(sleeps));
   EXPECT_EQ(animation.LightFigure(), 1);
-  for (int shade = 1; shade <= 50; ++shade) ASSERT_EQ(CountShade(window.canvas, shade), 0) << shade;
+  QImage black(550, 500, QImage::Format_RGB32);
+  black.fill(Qt::black);
+  EXPECT_EQ(window.canvas, black);
 }
 
 // Phase 3 lights the emblem along its line cores, pausing 40 ms after each
@@ -185,14 +187,19 @@ TEST_F(IntroAnimationTest, EmblemFillsAndStopsAfterAQuietPass) {
   animation.GrowLines();
   animation.LightFigure();
   sleeps.ms.clear();
-  std::vector<QImage> afterPass;
-  window.onRepaint = [&] { afterPass.push_back(window.canvas.copy()); };
+  QImage before = window.canvas.copy();
+  std::vector<bool> passChanged;
+  window.onRepaint = [&] {
+    passChanged.push_back(window.canvas != before);
+    before = window.canvas.copy();
+  };
   const int passes = animation.SpreadEmblem();
-  ASSERT_EQ(static_cast<int>(afterPass.size()), passes);
+  ASSERT_EQ(static_cast<int>(passChanged.size()), passes);
   EXPECT_EQ(sleeps.ms, std::vector<int>(passes, 40));
   ASSERT_GE(passes, 3);
-  EXPECT_EQ(afterPass[passes - 1], afterPass[passes - 2]) << "the last pass lights nothing";
-  for (int k = 1; k + 1 < passes; ++k) EXPECT_NE(afterPass[k], afterPass[k - 1]) << "pass " << k;
+  EXPECT_FALSE(passChanged.back()) << "the last pass lights nothing";
+  passChanged.pop_back();
+  EXPECT_EQ(passChanged, std::vector<bool>(passes - 1, true)) << "every earlier pass lit something";
   // The light reaches the emblem: nearly all its core pixels are lit.
   const TIntroFigure& f = animation.Figure();
   int emblemCores = 0, lit = 0;
