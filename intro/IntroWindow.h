@@ -6,6 +6,13 @@
 
 // What the intro needs of the main window. The main window implements it with
 // its widgets; tests implement it with a plain image.
+//
+// The main window plays the intro at its first activation,
+//   if (IntroPending) { RunIntro(*this, ProductionIntroServices()); IntroPending = false; }
+// and hands itself to the about box, TForm7(this, this), whose picture
+// replays it. Everything runs on the window thread without the event loop, so
+// RepaintNow has to paint synchronously (QWidget::repaint). A TIntroSurface
+// laid over the client area makes a ready canvas.
 class TIntroWindow {
  public:
   virtual ~TIntroWindow() = default;
