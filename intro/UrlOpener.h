@@ -1,0 +1,9 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+// Hands a link's text to the desktop to open (mail program, browser). The
+// outcome is not reported: a missing handler means nothing happens.
+using TUrlOpener = std::function<void(const QString& target)>;
+
+TUrlOpener DesktopUrlOpener();
