@@ -1,5 +1,4 @@
 #include "model/Matrix.h"
-#include <cstddef>
 
 #include <cstddef>
 
