@@ -1,0 +1,18 @@
+#pragma once
+// A puzzle any reader accepted must survive webpbn XML export and reading
+// back: same counts, clues, clue colours and palette.
+#include "FuzzChecks.h"
+#include "io/WebpbnXml.h"
+
+inline void CheckXmlRoundTrip(const TLoadedPuzzle& loaded) {
+  const TJP& p = loaded.Puzzle;
+  auto again = ParseWebpbnXml(WriteWebpbnXml(p));
+  Require(again.ok());
+  const TJP& q = again.value().Puzzle;
+  Require(q.RowCount == p.RowCount && q.ColCount == p.ColCount);
+  Require(q.DRowCount == p.DRowCount && q.DColCount == p.DColCount);
+  Require(q.RowNumbers == p.RowNumbers && q.ColNumbers == p.ColNumbers);
+  Require(q.RowColors == p.RowColors && q.ColColors == p.ColColors);
+  Require(q.ColorCount == p.ColorCount);
+  for (int i = 0; i < p.ColorCount; ++i) Require((q.Palette[i] & 0xFFFFFF) == (p.Palette[i] & 0xFFFFFF));
+}

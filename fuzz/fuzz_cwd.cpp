@@ -1,0 +1,16 @@
+#include "FuzzChecks.h"
+#include "io/CwdFormat.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+  auto read = ParseCwd(TBytes(data, data + size));
+  if (!read.ok()) {
+    Require(read.error().Line >= 1);
+    return 0;
+  }
+  CheckLoadedPuzzle(read.value());
+  const TJP& p = read.value().Puzzle;
+  // Every row and column has a clue, and every number has its text.
+  for (int r = 0; r < p.RowCount; ++r) Require(p.RowNumbers[r][p.DColCount - 1] != 0);
+  for (int c = 0; c < p.ColCount; ++c) Require(p.ColNumbers[p.DRowCount - 1][c] != 0);
+  return 0;
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "model/Colors.h"
+
+// "RGB" or "RRGGBB" hexadecimal digits (no prefix) as a colour value.
+std::optional<TColor> ParseHexColor(std::string_view digits);
+
+// A colour word as X window systems name them ("red", "orange",
+// "lightblue"...), any letter case, or "#RRGGBB".
+std::optional<TColor> NamedColor(std::string_view word);

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+#include "io/ReadResult.h"
+
+// The puzzle file formats, chosen by the file name's extension.
+enum class TPuzzleFormat { Tsn, Cwd, WebpbnXml, Non, OlsakG, Unsupported };
+
+// The format of a file name: the part from the last dot on, when that dot
+// stands after the last path separator, compared case-sensitively in all
+// lower or all upper case (".tsn"/".TSN", ".cwd"/".CWD", ".xml", ".non",
+// ".g"); anything else, mixed case included, is Unsupported.
+TPuzzleFormat FormatOfFileName(const std::string& name);
+
+// Reads bytes in the given format (Unsupported gives the refusal
+// "Неподдерживаемый формат файла").
+TResult<TLoadedPuzzle> ReadPuzzle(const TBytes& bytes, TPuzzleFormat format);

@@ -1,0 +1,175 @@
+#include "io/TsnFormat.h"
+
+#include <string>
+
+#include "io/LoadedPuzzle.h"
+
+namespace {
+
+constexpr size_t kHeaderSize = 5;
+
+// Reads bytes in file order; remembers whether the file ran out.
+class TByteReader {
+ public:
+  explicit TByteReader(const TBytes& bytes) : bytes_(bytes) {}
+  bool Has(size_t n) const { return bytes_.size() - pos_ >= n; }
+  std::uint8_t Byte() { return bytes_[pos_++]; }
+  TColor Color() {
+    TColor v = 0;
+    for (int i = 0; i < 4; ++i) v |= TColor(bytes_[pos_++]) << (8 * i);
+    return v;
+  }
+  size_t Pos() const { return pos_; }
+  // Fills m (already shaped) row by row; false when the bytes run out.
+  bool Matrix(parr2& m) {
+    for (parr1& row : m) {
+      if (!Has(row.size())) return false;
+      for (std::uint8_t& v : row) v = Byte();
+    }
+    return true;
+  }
+
+ private:
+  const TBytes& bytes_;
+  size_t pos_ = 0;
+};
+
+TReadError Truncated(std::vector<TColor> paletteRead) {
+  TReadError e;
+  e.Kind = TReadFailure::Unreadable;
+  e.Message = "Ошибка чтения файла";
+  e.PaletteRead = std::move(paletteRead);
+  return e;
+}
+
+TReadError Invalid(const std::string& what, size_t offset) {
+  return Refuse("Файл повреждён: " + what + " (байт " + std::to_string(offset) + ").");
+}
+
+std::optional<TReadError> CheckCounts(const TJP& p) {
+  struct Count {
+    int value;
+    const char* name;
+  };
+  const Count counts[] = {{p.RowCount, "число строк рисунка"},
+                          {p.ColCount, "число столбцов рисунка"},
+                          {p.DRowCount, "число строк подсказок"},
+                          {p.DColCount, "число столбцов подсказок"}};
+  for (size_t i = 0; i < 4; ++i)
+    if (counts[i].value < 1 || counts[i].value > kMaxCount)
+      return Invalid(std::string(counts[i].name) + " " + std::to_string(counts[i].value) +
+                         ", а допустимо от 1 до 127",
+                     i);
+  if (p.ColorCount < 2 || p.ColorCount > kMaxCount)
+    return Invalid("число цветов " + std::to_string(p.ColorCount) + ", а допустимо от 2 до 127", 4);
+  return std::nullopt;
+}
+
+// Offset of the first element of each matrix section, for messages.
+struct TSections {
+  size_t rowColors, colColors, picture;
+};
+
+std::optional<TReadError> CheckClueColors(const parr2& m, int colorCount, size_t start) {
+  size_t offset = start;
+  for (const parr1& row : m)
+    for (std::uint8_t v : row) {
+      if (v < 1 || v >= colorCount)
+        return Invalid("цвет подсказки " + std::to_string(v) + " при " + std::to_string(colorCount) +
+                           " цветах",
+                       offset);
+      ++offset;
+    }
+  return std::nullopt;
+}
+
+std::optional<TReadError> CheckPicture(const parr2& m, int colorCount, size_t start) {
+  size_t offset = start;
+  for (const parr1& row : m)
+    for (std::uint8_t v : row) {
+      if (v != kUndetermined && v >= colorCount)
+        return Invalid("цвет клетки рисунка " + std::to_string(v) + " при " +
+                           std::to_string(colorCount) + " цветах",
+                       offset);
+      ++offset;
+    }
+  return std::nullopt;
+}
+
+}  // namespace
+
+size_t TsnFileSize(int rows, int cols, int drows, int dcols, int colors) {
+  return kHeaderSize + 4 * size_t(colors) + 2 * size_t(rows) * dcols + 2 * size_t(drows) * cols +
+         size_t(rows) * cols;
+}
+
+TResult<TLoadedPuzzle> ReadTsn(const TBytes& bytes) {
+  TByteReader in(bytes);
+  TLoadedPuzzle result;
+  TJP& p = result.Puzzle;
+  SetStartupPalette(p);
+  if (!in.Has(kHeaderSize)) return Truncated({});
+  p.RowCount = in.Byte();
+  p.ColCount = in.Byte();
+  p.DRowCount = in.Byte();
+  p.DColCount = in.Byte();
+  p.ColorCount = in.Byte();
+  // A count the rest of the program cannot hold is refused before the
+  // length of the file is even considered.
+  if (auto e = CheckCounts(p)) return *e;
+
+  std::vector<TColor> paletteRead;
+  for (int i = 0; i < p.ColorCount; ++i) {
+    if (!in.Has(4)) return Truncated(paletteRead);
+    paletteRead.push_back(in.Color());
+    p.Palette[i] = paletteRead.back();
+  }
+  ResizePuzzle(p);
+  TSections at{};
+  if (!in.Matrix(p.RowNumbers) || !in.Matrix(p.ColNumbers)) return Truncated(paletteRead);
+  at.rowColors = in.Pos();
+  if (!in.Matrix(p.RowColors)) return Truncated(paletteRead);
+  at.colColors = in.Pos();
+  if (!in.Matrix(p.ColColors)) return Truncated(paletteRead);
+  at.picture = in.Pos();
+  if (!in.Matrix(p.Picture)) return Truncated(paletteRead);
+
+  // Out-of-range colour indices would send the solver and the drawing past
+  // the colours in use, so such a file is not taken.
+  if (auto e = CheckClueColors(p.RowColors, p.ColorCount, at.rowColors)) return *e;
+  if (auto e = CheckClueColors(p.ColColors, p.ColorCount, at.colColors)) return *e;
+  if (auto e = CheckPicture(p.Picture, p.ColorCount, at.picture)) return *e;
+
+  result.Texts = TextsOfNumbers(p);
+  return result;
+}
+
+namespace {
+void AppendMatrix(TBytes& out, const parr2& m, int rows, int cols) {
+  // Missing cells (a record not shaped after its counts) write as 0 so that
+  // the file length always follows the counts.
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      const bool present = r < MatrixRows(m) && c < static_cast<int>(m[r].size());
+      out.push_back(present ? m[r][c] : 0);
+    }
+}
+}  // namespace
+
+TBytes WriteTsn(const TJP& p) {
+  TBytes out;
+  out.reserve(TsnFileSize(p.RowCount, p.ColCount, p.DRowCount, p.DColCount, p.ColorCount));
+  out.push_back(p.RowCount);
+  out.push_back(p.ColCount);
+  out.push_back(p.DRowCount);
+  out.push_back(p.DColCount);
+  out.push_back(p.ColorCount);
+  for (int i = 0; i < p.ColorCount; ++i)
+    for (int b = 0; b < 4; ++b) out.push_back(static_cast<std::uint8_t>(p.Palette[i] >> (8 * b)));
+  AppendMatrix(out, p.RowNumbers, p.RowCount, p.DColCount);
+  AppendMatrix(out, p.ColNumbers, p.DRowCount, p.ColCount);
+  AppendMatrix(out, p.RowColors, p.RowCount, p.DColCount);
+  AppendMatrix(out, p.ColColors, p.DRowCount, p.ColCount);
+  AppendMatrix(out, p.Picture, p.RowCount, p.ColCount);
+  return out;
+}
