@@ -3,6 +3,9 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <memory>
+
+#include "intro/AboutBox.h"
 #include "ui/AppState.h"
 #include "ui/TForm1.h"
 #include "ui/TQtPrompter.h"
@@ -29,6 +32,10 @@ int main(int argc, char** argv) {
   // at exit) and made known to the main window, e.g.
   //   auto cellNumbDlg = std::make_unique<TCellNumbDlg>(form1, state, prompter);
   //   form1.CellNumbDlg = cellNumbDlg.get();
+  // (TCellNumbDlg .. TForm6 go here.)
+  auto form7 = std::make_unique<TForm7>(&form1, &form1);
+  form1.Form7 = form7.get();
+  // (TForm8 goes here.)
 
   form1.show();
   return app.exec();
