@@ -4,6 +4,7 @@
 #include <QTranslator>
 #include <memory>
 
+#include "intro/AboutBox.h"
 #include "ui/AppState.h"
 #include "ui/TForm1.h"
 #include "ui/TQtPrompter.h"
@@ -44,7 +45,8 @@ int main(int argc, char** argv) {
   form1.Form5 = form5.get();
   auto form6 = std::make_unique<TForm6>(state.Settings, &form1);
   form1.Form6 = form6.get();
-  // TForm7 (the about box) is created here, between TForm6 and TForm8.
+  auto form7 = std::make_unique<TForm7>(&form1, &form1);
+  form1.Form7 = form7.get();
   auto form8 = std::make_unique<TForm8>(form1);
   form1.Form8 = form8.get();
 

@@ -2,12 +2,18 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "intro/IntroServices.h"
+#include "intro/IntroSurface.h"
+#include "intro/IntroWindow.h"
 #include "solver/SolverHost.h"
 #include "ui/AppState.h"
 
@@ -29,8 +35,9 @@ class TForm8;
 // column clues (StringGrid2) above it, the status bar and the menu. It is
 // also the solver's host. Handlers live in files by feature:
 // Form1Build.cpp, Form1Files.cpp, Form1Edit.cpp, Form1Settings.cpp,
-// Form1Help.cpp; painting in Form1Paint.cpp; the solver host in Form1Host.cpp.
-class TForm1 : public QMainWindow, public TSolverHost {
+// Form1Help.cpp; painting in Form1Paint.cpp; the solver host in Form1Host.cpp;
+// the intro's stage in Form1Intro.cpp.
+class TForm1 : public QMainWindow, public TSolverHost, public TIntroWindow {
   Q_OBJECT
  public:
   TForm1(TAppState& state, TPrompter& prompter, QWidget* parent = nullptr);
@@ -94,6 +101,22 @@ class TForm1 : public QMainWindow, public TSolverHost {
   void SetSearchControls(bool searching) override;
   std::uint32_t NowMs() override;
 
+  // TIntroWindow: the intro turns this window into its stage.
+  QRect OuterGeometry() const override;
+  void SetOuterGeometry(const QRect& frame) override;
+  QSize ScreenSize() const override;
+  void SetMenusVisible(bool visible) override;
+  void SetGridsVisible(bool visible) override;
+  QColor WindowColor() const override;
+  void SetWindowColor(const QColor& color) override;
+  void SetIntroCanvasShown(bool shown) override;
+  QImage& IntroCanvas() override;
+  void RepaintNow() override;
+
+  // Where the intro played at the first activation gets its randomness and
+  // sleeps; the real ones unless a test fixes them.
+  void SetIntroServices(std::function<TIntroServices()> make) { makeIntroServices_ = std::move(make); }
+
  public slots:
   void N3Click();   // "Очистить"
   void N4Click();   // "Открыть"
@@ -140,4 +163,14 @@ class TForm1 : public QMainWindow, public TSolverHost {
   bool searching_ = false;
   // Enabled states of the menu items, kept while the search disables them.
   std::vector<std::pair<QAction*, bool>> enabledBeforeSearch_;
+
+  std::function<TIntroServices()> makeIntroServices_ = ProductionIntroServices;
+  // The intro's drawing surface over the client area, while it is shown.
+  std::unique_ptr<TIntroSurface> introSurface_;
+  QImage noIntroCanvas_;
+  // Enabled states of the menu items, kept while the intro hides the menus.
+  std::vector<std::pair<QAction*, bool>> enabledBeforeIntro_;
+  bool introMenusHidden_ = false;
+  // The control that had the focus before the intro hid the grids.
+  QPointer<QWidget> focusBeforeIntro_;
 };

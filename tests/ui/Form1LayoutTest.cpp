@@ -21,6 +21,7 @@ using Form1LayoutTest = Form1Fixture;
 TEST_F(Form1LayoutTest, FirstStartWindow) {
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Тесселлон"));
   EXPECT_EQ(form.pos(), QPoint(237, 137));
+  EXPECT_TRUE(settings.IntroPending);  // the first activation will clear it
   form.show();
   QApplication::processEvents();
   EXPECT_EQ(form.centralWidget()->size(), QSize(535, 361));
@@ -30,7 +31,6 @@ TEST_F(Form1LayoutTest, FirstStartWindow) {
   EXPECT_EQ(jp.DColCount, 4);
   EXPECT_EQ(jp.Picture[7][9], kUndetermined);
   EXPECT_EQ(settings.CellSize, 8);
-  EXPECT_TRUE(settings.IntroPending);
 }
 
 TEST_F(Form1LayoutTest, GridsFollowCountsAndCellSize) {
