@@ -2,10 +2,12 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <memory>
 
 #include "ui/AppState.h"
 #include "ui/TForm1.h"
 #include "ui/TQtPrompter.h"
+#include "ui/dialogs/TForm6.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -29,6 +31,10 @@ int main(int argc, char** argv) {
   // at exit) and made known to the main window, e.g.
   //   auto cellNumbDlg = std::make_unique<TCellNumbDlg>(form1, state, prompter);
   //   form1.CellNumbDlg = cellNumbDlg.get();
+  // TCellNumbDlg, TCellSizeDlg, TForm4 and TForm5 go before TForm6 as they
+  // arrive, TForm7 and TForm8 after it.
+  auto form6 = std::make_unique<TForm6>(state.Settings, &form1);
+  form1.Form6 = form6.get();
 
   form1.show();
   return app.exec();

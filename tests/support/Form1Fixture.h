@@ -4,16 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "support/ScriptedPrompter.h"
+#include "support/TempSettings.h"
 #include "ui/AppState.h"
 #include "ui/TForm1.h"
 
-// A main window as at a first start (no stored settings), with scripted
-// prompts. Not shown unless a test shows it.
+// A main window as at a first start (no stored settings, kept in a temporary
+// file), with scripted prompts. Not shown unless a test shows it.
 class Form1Fixture : public ::testing::Test {
  protected:
   TAppState state;
   ScriptedPrompter prompter;
-  TForm1 form{state, prompter};
+  TempSettings storedSettings;
+  TForm1 form{state, prompter, storedSettings.Opener()};
   TJP& jp = state.JP;
   TSettings& settings = state.Settings;
 
