@@ -4,14 +4,22 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
+#include <utility>
 
+#include "settings/WindowPlacement.h"
 #include "ui/AppTitle.h"
 #include "ui/TForm1.h"
 #include "ui/TStatusBar.h"
 #include "ui/TStringGrid.h"
 
-TForm1::TForm1(TAppState& state, TPrompter& prompter, QWidget* parent)
-    : QMainWindow(parent), JP(state.JP), Settings(state.Settings), Prompter(prompter) {
+TForm1::TForm1(TAppState& state, TPrompter& prompter, TSettingsOpener openSettings,
+               QWidget* parent)
+    : QMainWindow(parent),
+      JP(state.JP),
+      Settings(state.Settings),
+      Prompter(prompter),
+      openSettings_(std::move(openSettings)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(AppTitle());
   clock_.start();
@@ -42,6 +50,13 @@ void TForm1::SetStatusPanel(int panel, const QString& text) {
 
 bool TForm1::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) FormActivate();
+  if (e->type() == QEvent::Show && placeAgainOnFirstShow_) {
+    placeAgainOnFirstShow_ = false;
+    // The frame is known only once the platform has shown the window.
+    QTimer::singleShot(0, this, [this] {
+      if (windowState() == Qt::WindowNoState) ApplyOuterGeometry(*this, startGeometry_);
+    });
+  }
   return QMainWindow::event(e);
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSettings>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "intro/IntroServices.h"
 #include "intro/IntroSurface.h"
 #include "intro/IntroWindow.h"
+#include "settings/SettingsStore.h"
 #include "solver/SolverHost.h"
 #include "ui/AppState.h"
 
@@ -31,6 +33,10 @@ class TForm6;
 class TForm7;
 class TForm8;
 
+// Opens the store the settings are read from and written to. The application
+// uses the user's own; tests pass a temporary file.
+using TSettingsOpener = std::function<std::unique_ptr<QSettings>()>;
+
 // The main window: row clues (StringGrid1) left of the picture (StringGrid3),
 // column clues (StringGrid2) above it, the status bar and the menu. It is
 // also the solver's host. Handlers live in files by feature:
@@ -40,7 +46,8 @@ class TForm8;
 class TForm1 : public QMainWindow, public TSolverHost, public TIntroWindow {
   Q_OBJECT
  public:
-  TForm1(TAppState& state, TPrompter& prompter, QWidget* parent = nullptr);
+  TForm1(TAppState& state, TPrompter& prompter,
+         TSettingsOpener openSettings = OpenTessellonSettings, QWidget* parent = nullptr);
   ~TForm1() override;
 
   TJP& JP;
@@ -145,7 +152,8 @@ class TForm1 : public QMainWindow, public TSolverHost, public TIntroWindow {
   // Reads the settings, the four counts and the window geometry, or takes
   // the defaults; false when the stored values are damaged.
   bool LoadSettingsOnCreate();
-  // Writes them back when the window closes.
+  // Writes them back when the window closes; a failure is told to the user
+  // and does not stop the close.
   void StoreSettingsOnClose();
 
  protected:
@@ -159,6 +167,11 @@ class TForm1 : public QMainWindow, public TSolverHost, public TIntroWindow {
   void FormCreate();
   void KeepBottomControlsInPlace();
 
+  TSettingsOpener openSettings_;
+  // The stored outer frame, placed again once the first show tells the
+  // frame's size; unset when the window keeps its designed geometry.
+  bool placeAgainOnFirstShow_ = false;
+  TWindowGeometry startGeometry_;
   QElapsedTimer clock_;
   bool searching_ = false;
   // Enabled states of the menu items, kept while the search disables them.

@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "support/ScriptedPrompter.h"
+#include "support/TempSettings.h"
 #include "ui/AppState.h"
 #include "ui/TForm1.h"
 
-// A main window as at a first start (no stored settings), with scripted
-// prompts. Not shown unless a test shows it; showing it plays the intro, with
-// a fixed random sequence and without sleeping.
+// A main window as at a first start (no stored settings, kept in a temporary
+// file), with scripted prompts. Not shown unless a test shows it; showing it
+// plays the intro, with a fixed random sequence and without sleeping.
 class Form1Fixture : public ::testing::Test {
  protected:
   Form1Fixture() {
@@ -18,7 +19,8 @@ class Form1Fixture : public ::testing::Test {
 
   TAppState state;
   ScriptedPrompter prompter;
-  TForm1 form{state, prompter};
+  TempSettings storedSettings;
+  TForm1 form{state, prompter, storedSettings.Opener()};
   TJP& jp = state.JP;
   TSettings& settings = state.Settings;
 

@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -8,6 +10,11 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
   // Keep stored settings of tests away from the user's own.
   QStandardPaths::setTestModeEnabled(true);
+  // A window built without a test store of its own still gets a fresh one
+  // for this run rather than one left behind by an earlier run.
+  QTemporaryDir settingsHome;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsHome.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsHome.path());
   QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("OrvelTest"));
   QApplication::setApplicationName(QStringLiteral("TessellonTest"));
