@@ -43,7 +43,7 @@ class FilesOpenTest : public FilesFixture {
     }
     return s;
   }
-  void ExpectUnchanged(const Snapshot& before, bool captionToo = true) const {
+  void ExpectUnchanged(const Snapshot& before) const {
     ExpectSamePuzzle(jp, before.puzzle);
     EXPECT_EQ(Texts(*form.StringGrid1, 8, 10), before.rowTexts);
     EXPECT_EQ(Texts(*form.StringGrid2, 12, 5), before.colTexts);
@@ -52,7 +52,7 @@ class FilesOpenTest : public FilesFixture {
       EXPECT_EQ(grids[i]->ColCount(), before.gridCols[i]) << i;
       EXPECT_EQ(grids[i]->RowCount(), before.gridRows[i]) << i;
     }
-    if (captionToo) EXPECT_EQ(form.windowTitle(), before.caption);
+    EXPECT_EQ(form.windowTitle(), before.caption);
   }
   // A puzzle on screen that a refused file must not disturb.
   void ShowSomePuzzle() {
