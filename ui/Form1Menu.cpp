@@ -35,6 +35,8 @@ void TForm1::BuildMenu() {
   QMenu* file = AddMenu(bar, QStringLiteral("N1"), QStringLiteral("Файл"), N1);
   item(file, QStringLiteral("N4"), QStringLiteral("Открыть"), N4, &TForm1::N4Click, Qt::Key_F3);
   item(file, QStringLiteral("N6"), QStringLiteral("Сохранить"), N6, &TForm1::N6Click, Qt::Key_F2);
+  item(file, QStringLiteral("ExportXmlItem"), QStringLiteral("Экспорт в XML"), ExportXmlItem,
+       &TForm1::ExportXmlItemClick);
   AddSeparator(file, QStringLiteral("N7"), N7);
   N8 = file->addAction(QStringLiteral("Выход"));
   N8->setObjectName(QStringLiteral("N8"));

@@ -68,6 +68,8 @@ class TForm1 : public QMainWindow, public TSolverHost, public TIntroWindow {
           *N11 = nullptr, *N12 = nullptr, *N13 = nullptr, *N14 = nullptr, *N15 = nullptr,
           *N16 = nullptr, *N17 = nullptr, *N18 = nullptr, *N19 = nullptr, *N21 = nullptr,
           *N22 = nullptr, *N23 = nullptr, *N24 = nullptr, *N25 = nullptr;
+  // "Экспорт в XML" in "Файл", after "Сохранить".
+  QAction* ExportXmlItem = nullptr;
   // The five top-level menus, left to right.
   QList<QAction*> TopLevelMenus() const;
 
@@ -129,6 +131,7 @@ class TForm1 : public QMainWindow, public TSolverHost, public TIntroWindow {
   void N4Click();   // "Открыть"
   void N5Click();   // "Новый"
   void N6Click();   // "Сохранить"
+  void ExportXmlItemClick();  // "Экспорт в XML"
   void N9Click();   // "Размер клетки"
   void N10Click();  // "Кол-во клеток"
   void N13Click();  // "Построить"

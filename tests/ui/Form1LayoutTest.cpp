@@ -102,7 +102,8 @@ TEST_F(Form1LayoutTest, MenuCaptionsShortcutsAndChecks) {
     QKeySequence shortcut;
   };
   const std::vector<std::vector<Item>> items{
-      {{"N4", "Открыть", Qt::Key_F3}, {"N6", "Сохранить", Qt::Key_F2}, {"N7", "-", {}},
+      {{"N4", "Открыть", Qt::Key_F3}, {"N6", "Сохранить", Qt::Key_F2},
+       {"ExportXmlItem", "Экспорт в XML", {}}, {"N7", "-", {}},
        {"N8", "Выход", Qt::Key_F10}},
       {{"N9", "Размер клетки", {}}, {"N10", "Кол-во клеток", {}}, {"N12", "-", {}},
        {"N14", "Палитра", {}}},
