@@ -12,6 +12,11 @@
 QRect TForm1::OuterGeometry() const { return frameGeometry(); }
 
 void TForm1::SetOuterGeometry(const QRect& frame) {
+  const Qt::WindowStates sized = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+  if (sized) {
+    stateBeforeIntro_ = sized;
+    setWindowState(windowState() & ~sized);
+  }
   // Qt places a window by its client rectangle; the frame adds the title
   // bar and borders around it.
   const QRect outer = frameGeometry();
@@ -44,6 +49,10 @@ void TForm1::SetMenusVisible(bool visible) {
   } else {
     for (const auto& [action, enabled] : enabledBeforeIntro_) action->setEnabled(enabled);
     enabledBeforeIntro_.clear();
+    if (stateBeforeIntro_ != Qt::WindowNoState) {
+      setWindowState(windowState() | stateBeforeIntro_);
+      stateBeforeIntro_ = Qt::WindowNoState;
+    }
   }
 }
 

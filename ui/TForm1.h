@@ -187,6 +187,9 @@ class TForm1 : public QMainWindow, public TSolverHost, public TIntroWindow {
   // Enabled states of the menu items, kept while the intro hides the menus.
   std::vector<std::pair<QAction*, bool>> enabledBeforeIntro_;
   bool introMenusHidden_ = false;
+  // A maximised or full-screen window leaves that state for the stage and
+  // takes it back when the intro gives the menus back.
+  Qt::WindowStates stateBeforeIntro_ = Qt::WindowNoState;
   // The control that had the focus before the intro hid the grids.
   QPointer<QWidget> focusBeforeIntro_;
 };

@@ -43,6 +43,8 @@ struct Start {
                const std::function<void(ScriptedPrompter&)>& beforeCreate = {}) {
     if (beforeCreate) beforeCreate(prompter);
     form = std::make_unique<TForm1>(state, prompter, store.Opener());
+    // The intro plays at the first show: no sleeps, a fixed sequence.
+    form->SetIntroServices([] { return TIntroServices{MakeUniformRandom(1), [](int) {}}; });
     form6 = std::make_unique<TForm6>(state.Settings, form.get());
     form->Form6 = form6.get();
   }
