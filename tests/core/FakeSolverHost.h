@@ -29,6 +29,10 @@ class FakeSolverHost : public TSolverHost {
   std::map<int, std::string> Status;  // the text each panel shows now
   std::vector<TPaint> Paints;
   std::vector<bool> SearchControls;
+  // Every call in order, one line each ("paint 0,3=1", "confirm Строка 0",
+  // "message Конец", "status 0 Время: 5 мсек", "repaint", "blank", "pump",
+  // "controls 1"), for tests of what happens before what.
+  std::vector<std::string> Log;
   int Repaints = 0;
   int Blanks = 0;
   int MessagePumps = 0;
@@ -49,15 +53,25 @@ class FakeSolverHost : public TSolverHost {
 
   void PaintCellDirect(int row, int col, std::uint8_t value) override {
     Paints.push_back({row, col, value});
+    Log.push_back("paint " + std::to_string(row) + ',' + std::to_string(col) + '=' +
+                  std::to_string(value));
   }
-  void RepaintPicture() override { ++Repaints; }
-  void BlankUndetermined() override { ++Blanks; }
+  void RepaintPicture() override {
+    ++Repaints;
+    Log.push_back("repaint");
+  }
+  void BlankUndetermined() override {
+    ++Blanks;
+    Log.push_back("blank");
+  }
   void SetStatusText(int panel, const std::string& text) override {
+    Log.push_back("status " + std::to_string(panel) + ' ' + text);
     StatusLog.emplace_back(panel, text);
     Status[panel] = text;
   }
   bool Confirm(const std::string& text) override {
     Questions.push_back(text);
+    Log.push_back("confirm " + text);
     if (!Answers.empty()) {
       const bool answer = Answers.front();
       Answers.pop_front();
@@ -67,12 +81,19 @@ class FakeSolverHost : public TSolverHost {
     ADD_FAILURE() << "unscripted question: " << text;
     return false;
   }
-  void ShowMessage(const std::string& text) override { Messages.push_back(text); }
+  void ShowMessage(const std::string& text) override {
+    Messages.push_back(text);
+    Log.push_back("message " + text);
+  }
   void ProcessMessages() override {
     ++MessagePumps;
+    Log.push_back("pump");
     if (OnProcessMessages) OnProcessMessages();
   }
-  void SetSearchControls(bool searching) override { SearchControls.push_back(searching); }
+  void SetSearchControls(bool searching) override {
+    SearchControls.push_back(searching);
+    Log.push_back(std::string("controls ") + (searching ? "1" : "0"));
+  }
   std::uint32_t NowMs() override {
     if (!ClockScript.empty()) {
       const std::uint32_t now = ClockScript.front();
