@@ -1,6 +1,7 @@
 #include "solver/LineAnalysis.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "solver/LineAnalysisSteps.h"
 #include "solver/Workspace.h"
@@ -115,6 +116,11 @@ class TBlockEnumeration {
 
   TSolverState& s_;
   const TLineView& line_;
+  // Colours 1.. with known runs: the only ones the coverage check can fail on.
+  std::vector<std::uint8_t> knownColors_;
+  // Colours whose Certain list was not empty after the first valid block;
+  // the lists only shrink afterwards, so no other colour has anything to lose.
+  std::vector<std::uint8_t> certainColors_;
   bool trimming_ = true;
   bool noValidBlockYet_ = true;
   bool placedBuilt_ = false;
@@ -122,6 +128,8 @@ class TBlockEnumeration {
 
 bool TBlockEnumeration::Run() {
   const int k = line_.ClueCount;
+  for (int c = 1; c < s_.Jp.ColorCount; ++c)
+    if (!s_.KnownRuns[c].Empty()) knownColors_.push_back(static_cast<std::uint8_t>(c));
   for (int m = 0; m < k; ++m) s_.RangeCursor[m] = s_.StartRanges[m].First;
   for (;;) {
     int backTo = PackLeftmost();
@@ -181,10 +189,8 @@ void TBlockEnumeration::PlaceFootprints() {
 }
 
 int TBlockEnumeration::CheckCoverage() const {
-  const int colors = s_.Jp.ColorCount;
-  for (int c = 1; c < colors; ++c) {
+  for (const int c : knownColors_) {
     const TSLNode* run = s_.KnownRuns[c].First;
-    if (!run) continue;
     const TSLNode* footprint = s_.Placed[c].First;
     if (!footprint) return -1;
     while (run) {
@@ -229,14 +235,19 @@ void TBlockEnumeration::TakeValidBlock() {
       if (hasCore) AddSpan(pool, s_.Certain[Col(m)], coreStart, coreStop);
       RemoveSpan(pool, s_.Certain[0], spanStart, spanStop);
     } else {
-      for (int x = 0; x < colors; ++x)
+      for (const int x : certainColors_)
         if (x != Col(m)) RemoveSpan(pool, s_.Certain[x], spanStart, spanStop);
       if (hasCore) RemoveSpan(pool, s_.Uncovered, coreStart, coreStop);
     }
   }
-  if (!first)
+  if (first) {
+    for (int x = 0; x < colors; ++x)
+      if (!s_.Certain[x].Empty()) certainColors_.push_back(static_cast<std::uint8_t>(x));
+  } else {
     for (const TSLNode* gap = s_.Uncovered.First; gap; gap = gap->Next)
-      for (int c = 1; c < colors; ++c) RemoveSpan(pool, s_.Certain[c], gap->Start, gap->Stop);
+      for (const int c : certainColors_)
+        if (c != 0) RemoveSpan(pool, s_.Certain[c], gap->Start, gap->Stop);
+  }
 }
 
 bool TBlockEnumeration::MoveToNextBlock(int backTo) {
