@@ -1,5 +1,6 @@
 #include "ui/TStatusBar.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QPalette>
 
@@ -10,6 +11,12 @@ constexpr int kPanelGap = 2;  // between two panels' frames
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Button);
+  // The panels' widths were laid out for a small dialog font; "Текущий цвет:"
+  // must fit its 85 pixels.
+  QFont small = font();
+  small.setPixelSize(11);
+  small.setStretch(85);
+  setFont(small);
 }
 
 void TStatusBar::SetPanelWidths(const std::vector<int>& widths) {

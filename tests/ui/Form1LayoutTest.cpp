@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -83,6 +84,14 @@ TEST_F(Form1LayoutTest, StatusPanelsAtStart) {
   ASSERT_EQ(form.StatusBar1->PanelCount(), 5);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(form.StatusBar1->PanelText(i), texts[i]) << i;
   EXPECT_EQ(form.StatusBar1->PanelRect(3).width(), 20 - 4);  // less its frame and gap
+  // Every text a panel shows fits its width, the longest time included.
+  const QFontMetrics metrics(form.StatusBar1->font());
+  const std::vector<std::pair<int, QString>> longest{
+      {0, QStringLiteral("Время: 99999 мсек")},
+      {1, QStringLiteral("Найдено вариантов: 999")},
+      {2, QStringLiteral("Текущий цвет:")}};
+  for (const auto& [panel, text] : longest)
+    EXPECT_LE(metrics.horizontalAdvance(text) + 2, form.StatusBar1->PanelRect(panel).width()) << panel;
   // Painting the swatch with colour assignment off empties panel 2.
   Shot(form.StatusBar1);
   EXPECT_EQ(form.StatusBar1->PanelText(2), QString());
