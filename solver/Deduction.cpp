@@ -1,0 +1,141 @@
+#include "solver/Deduction.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "solver/BuildTime.h"
+#include "solver/LineAnalysis.h"
+#include "solver/SolverMessages.h"
+#include "solver/Workspace.h"
+
+namespace {
+int FirstDirtyLine(const TLineBytes& order, const TLineFlags& dirty, int lines) {
+  for (int i = 0; i < lines; ++i)
+    if (dirty[order[i]]) return order[i];
+  return -1;
+}
+
+void LimitBudget(const TSettings& settings, int& budget) {
+  if (settings.MaxOn && budget > settings.MaxNmb) budget = settings.MaxNmb;
+  if (settings.MinOn && budget < settings.MinNmb) budget = settings.MinNmb;
+}
+
+// One pass over the lines of one direction, examining up to `budget` dirty
+// lines. Returns a result only when the run must end; otherwise sets budget
+// to what the busiest line of the pass marked, within 1 .. crossing lines.
+std::optional<TDeductionResult> RunPass(TSolverState& s, TLineKind kind, int& budget,
+                                        std::uint32_t startMs) {
+  const bool isRow = kind == TLineKind::Row;
+  const int lines = isRow ? s.Jp.RowCount : s.Jp.ColCount;
+  const int crossing = isRow ? s.Jp.ColCount : s.Jp.RowCount;
+  const TLineBytes& order = isRow ? s.RowOrder : s.ColOrder;
+  TLineFlags& dirty = isRow ? s.RowDirty : s.ColDirty;
+  int peak = 0;
+  for (int repetition = 0; repetition < budget; ++repetition) {
+    const int line = FirstDirtyLine(order, dirty, lines);
+    // Lines of this direction mark only crossing lines, so none can become
+    // dirty during the pass: the remaining repetitions would find nothing.
+    if (line < 0) break;
+    dirty[line] = false;
+    const TLineResult result = AnalyzeLine(s, kind, line);
+    if (result.Conflict) {
+      s.ConflictIsRow = isRow;
+      s.ConflictLine = static_cast<std::uint8_t>(line);
+      s.ConflictClue = result.ConflictClue;
+      ShowBuildTime(s, startMs);
+      FreeWorkLists(s);
+      return TDeductionResult::Conflict;
+    }
+    peak = std::max(peak, result.LineMarks);
+    if (s.Settings.PaintingDegree == 0 && result.LineMarks > 0) RedrawChanged(s);
+    if (s.Flags.TraceMode && !s.Host.Confirm(TraceLineMessage(isRow, line))) {
+      ShowBuildTime(s, startMs);
+      return TDeductionResult::Aborted;
+    }
+  }
+  budget = std::min(peak == 0 ? 1 : peak, crossing);
+  return std::nullopt;
+}
+
+bool AnyDirty(const TSolverState& s) {
+  return std::find(s.RowDirty.begin(), s.RowDirty.end(), true) != s.RowDirty.end() ||
+         std::find(s.ColDirty.begin(), s.ColDirty.end(), true) != s.ColDirty.end();
+}
+
+bool AnyUndetermined(const TJP& jp) {
+  for (const parr1& row : jp.Picture)
+    if (std::find(row.begin(), row.end(), kUndetermined) != row.end()) return true;
+  return false;
+}
+}  // namespace
+
+TDeductionResult RunDeduction(TSolverState& s) {
+  const std::uint32_t startMs = s.Host.NowMs();
+  const std::uint8_t painting = s.Settings.PaintingDegree;
+  int budget = 1;
+  for (;;) {
+    if (auto end = RunPass(s, TLineKind::Row, budget, startMs)) return *end;
+    if (painting == 1) RedrawChanged(s);
+    LimitBudget(s.Settings, budget);
+
+    if (auto end = RunPass(s, TLineKind::Column, budget, startMs)) return *end;
+    const bool dirty = AnyDirty(s);
+    if (painting == 1 || painting == 2) RedrawChanged(s);
+    LimitBudget(s.Settings, budget);
+    if (!dirty) break;
+  }
+  const bool stalled = AnyUndetermined(s.Jp);
+  FreeWorkLists(s);
+  ShowBuildTime(s, startMs);
+  return stalled ? TDeductionResult::Stalled : TDeductionResult::Solved;
+}
+
+void RedrawChanged(TSolverState& s) {
+  const TJP& jp = s.Jp;
+  for (int r = 0; r < jp.RowCount; ++r) {
+    if (!s.RowRedraw[r]) continue;
+    s.RowRedraw[r] = false;
+    for (int c = 0; c < jp.ColCount; ++c) s.Host.PaintCellDirect(r, c, jp.Picture[r][c]);
+  }
+  for (int c = 0; c < jp.ColCount; ++c) {
+    if (!s.ColRedraw[c]) continue;
+    s.ColRedraw[c] = false;
+    for (int r = 0; r < jp.RowCount; ++r) s.Host.PaintCellDirect(r, c, jp.Picture[r][c]);
+  }
+}
+
+namespace {
+// Removes one position from a list, walking from First as the search's
+// guesses land anywhere in the line.
+void RemovePosition(TSpanPool& pool, TSLHead& list, int position) {
+  for (TSLNode* node = list.First; node; node = node->Next) {
+    if (node->Stop <= position) continue;
+    if (node->Start > position) return;
+    const int start = node->Start, stop = node->Stop;
+    if (start == position && stop == position + 1)
+      UnlinkSpan(pool, list, node);
+    else if (position == start)
+      node->Start = static_cast<std::int8_t>(start + 1);
+    else if (position == stop - 1)
+      node->Stop = static_cast<std::int8_t>(stop - 1);
+    else {
+      node->Stop = static_cast<std::int8_t>(position);
+      InsertSpanAfter(pool, list, node, position + 1, stop);
+    }
+    return;
+  }
+}
+}  // namespace
+
+void SetCellForSearch(TSolverState& s, int row, int col, std::uint8_t color) {
+  s.Jp.Picture[row][col] = color;
+  s.RowDirty[row] = true;
+  s.ColDirty[col] = true;
+  for (int x = 1; x < s.Jp.ColorCount; ++x)
+    if (x != color) RemovePosition(s.Nodes, s.ColSpans[col][x], row);
+}
+
+bool IsColorPossible(const TSolverState& s, int row, int col, std::uint8_t color) {
+  if (color >= s.Jp.ColorCount) return false;
+  return SpanContains(s.RowSpans[row][color], col) && SpanContains(s.ColSpans[col][color], row);
+}

@@ -1,0 +1,77 @@
+#include "solver/SolverState.h"
+
+#include "solver/Workspace.h"
+
+TSolverState::TSolverState(TJP& jp, const TSettings& settings, TSolverFlags& flags,
+                           TSolverHost& host)
+    : Jp(jp), Settings(settings), Flags(flags), Host(host) {}
+
+TSolverState::~TSolverState() { ReleaseWorkingState(*this); }
+
+namespace {
+// The twin of clue m is the first earlier clue with its number and colour, so
+// the analysis can copy its start ranges instead of computing them again.
+TTwinMatrix FindTwins(const TLineBytes& counts, const parr2& clues, const parr2& colors,
+                      int lines) {
+  TTwinMatrix twins(static_cast<std::size_t>(lines));
+  for (int line = 0; line < lines; ++line) {
+    const int k = counts[line];
+    twins[line].assign(static_cast<std::size_t>(k), -1);
+    for (int m = 1; m < k; ++m)
+      for (int earlier = 0; earlier < m; ++earlier)
+        if (clues[line][earlier] == clues[line][m] && colors[line][earlier] == colors[line][m]) {
+          twins[line][m] = static_cast<std::int8_t>(earlier);
+          break;
+        }
+  }
+  return twins;
+}
+
+TSLMatr WholeLineSpans(TSpanPool& pool, int lines, int colors, int length) {
+  TSLMatr spans(static_cast<std::size_t>(lines), TSLArr(static_cast<std::size_t>(colors)));
+  for (TSLArr& line : spans)
+    for (TSLHead& list : line) AppendSpanNode(pool, list, 0, length);
+  return spans;
+}
+
+void FreeSpanMatrix(TSpanPool& pool, TSLMatr& spans) {
+  for (TSLArr& line : spans)
+    for (TSLHead& list : line) ClearSpanList(pool, list);
+  spans.clear();
+}
+}  // namespace
+
+void CreateWorkingLists(TSolverState& s) {
+  const int rows = s.Jp.RowCount, cols = s.Jp.ColCount, colors = s.Jp.ColorCount;
+  CreateWorkspace(s);
+  s.RowDirty.assign(static_cast<std::size_t>(rows), false);
+  s.ColDirty.assign(static_cast<std::size_t>(cols), false);
+  s.RowRedraw.assign(static_cast<std::size_t>(rows), false);
+  s.ColRedraw.assign(static_cast<std::size_t>(cols), false);
+  s.RowTwin = FindTwins(s.RowClueCount, s.RowClues, s.RowClueColors, rows);
+  s.ColTwin = FindTwins(s.ColClueCount, s.ColClues, s.ColClueColors, cols);
+  s.ColSpans = WholeLineSpans(s.Nodes, cols, colors, rows);
+  s.RowSpans = WholeLineSpans(s.Nodes, rows, colors, cols);
+}
+
+void DiscardStateStack(TSolverState& s) {
+  // Iterative, so a deep search does not recurse through the chain of owners.
+  while (s.StateTop) {
+    FreeSpanMatrix(s.Nodes, s.StateTop->RowSpans);
+    FreeSpanMatrix(s.Nodes, s.StateTop->ColSpans);
+    s.StateTop = std::move(s.StateTop->Next);
+  }
+}
+
+void ReleaseWorkingState(TSolverState& s) {
+  for (parr2* m : {&s.RowClues, &s.ColClues, &s.RowClueColors, &s.ColClueColors,
+                   &s.RowSameColor, &s.ColSameColor})
+    m->clear();
+  DisposeWorkspace(s);
+  FreeSpanMatrix(s.Nodes, s.RowSpans);
+  FreeSpanMatrix(s.Nodes, s.ColSpans);
+  s.RowTwin.clear();
+  s.ColTwin.clear();
+  for (TLineFlags* flags : {&s.RowDirty, &s.ColDirty, &s.RowRedraw, &s.ColRedraw}) flags->clear();
+  DiscardStateStack(s);
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "solver/SpanNode.h"
+
+// Hands out span nodes from large chunks and takes them back on a free list.
+// The line analysis creates and drops thousands of nodes per second; going to
+// the heap for each one would dominate its running time. Chunks live until the
+// pool dies, so a node must not outlive the pool that made it.
+class TSpanPool {
+ public:
+  TSpanPool() = default;
+  TSpanPool(const TSpanPool&) = delete;
+  TSpanPool& operator=(const TSpanPool&) = delete;
+
+  TSLNode* Acquire(int start, int stop);
+  void Release(TSLNode* node);
+  // Nodes handed out and not yet given back; 0 once every list is released.
+  std::size_t LiveCount() const { return live_; }
+
+ private:
+  void Grow();
+
+  std::vector<std::unique_ptr<TSLNode[]>> chunks_;
+  TSLNode* free_ = nullptr;
+  std::size_t live_ = 0;
+};

@@ -1,0 +1,9 @@
+#pragma once
+#include "solver/SolverState.h"
+
+// Sizes the line analysis workspace by MaxClues and ColorCount, every list empty.
+void CreateWorkspace(TSolverState& s);
+// Releases every node of the workspace lists, leaving them empty.
+void FreeWorkLists(TSolverState& s);
+// Releases the workspace arrays and their lists.
+void DisposeWorkspace(TSolverState& s);
