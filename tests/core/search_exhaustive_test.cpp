@@ -13,34 +13,13 @@
 #include <unordered_set>
 #include <vector>
 
-#include "FakeSolverHost.h"
+#include "SearchTestHost.h"
 #include "PuzzleText.h"
 #include "solver/Build.h"
 
 namespace {
 using TPictureText = std::vector<std::string>;
 using TLine = std::vector<int>;
-
-// Answers OK to every "next solution" question and notes the picture shown.
-class TCollectingHost : public FakeSolverHost {
- public:
-  explicit TCollectingHost(const TJP& jp) : jp_(jp) {}
-  std::vector<TPictureText> Reported;
-  TPictureText AtSearchStart;
-
-  bool Confirm(const std::string& text) override {
-    if (text != "Найти следующий вариант?") return FakeSolverHost::Confirm(text);
-    Reported.push_back(PictureText(jp_));
-    return true;
-  }
-  void SetSearchControls(bool searching) override {
-    if (searching) AtSearchStart = PictureText(jp_);
-    FakeSolverHost::SetSearchControls(searching);
-  }
-
- private:
-  const TJP& jp_;
-};
 
 // Every filling of a line of `length` cells that has exactly these clues.
 void Fillings(const std::vector<TClueText>& clues, std::size_t m, int from, TLine& cells,
@@ -213,13 +192,13 @@ TEST(SearchExhaustive, ReportsEverySolutionExactlyOnce) {
 
     TJP jp = MakePuzzle(p.Rows, p.Cols, p.Colors);
     TSolverFlags flags;
-    TCollectingHost host(jp);
+    TSearchTestHost host(jp);
     const TBuildOutcome outcome = RunBuild(jp, p.Settings, flags, host);
     const std::string where =
         "seed " + std::to_string(seed) + ", puzzle " + std::to_string(i) + ": " + Describe(p);
     ASSERT_TRUE(outcome.Result) << where << "\n" << outcome.Message;
 
-    std::vector<TPictureText> reported = host.Reported;
+    std::vector<TPictureText> reported = host.Shown;
     if (*outcome.Result == TDeductionResult::Solved) {
       reported.push_back(PictureText(jp));
       ++deduced;
