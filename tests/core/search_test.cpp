@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 #include <iostream>
 #include <set>
 #include <string>
@@ -255,13 +257,36 @@ TEST(Search, SavedStatesCopyColouredListsAndGiveTheirNodesBack) {
   EXPECT_EQ(s.Nodes.LiveCount(), live);
 }
 
+// For the record only: the process's resident memory as the system reports it.
+std::string ResidentSetSize() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return line.substr(6 + line.substr(6).find_first_not_of(" \t"));
+  return "?";
+}
+
+// Keeps nothing per call, so the memory figures are the solver's own.
+class TLeanHost : public TSolverHost {
+ public:
+  std::function<bool()> OnQuestion;
+  void PaintCellDirect(int, int, std::uint8_t) override {}
+  void RepaintPicture() override {}
+  void BlankUndetermined() override {}
+  void SetStatusText(int, const std::string&) override {}
+  bool Confirm(const std::string& text) override { return text == kNext && OnQuestion(); }
+  void ShowMessage(const std::string&) override {}
+  void ProcessMessages() override {}
+  void SetSearchControls(bool) override {}
+  std::uint32_t NowMs() override { return 0; }
+};
+
 TEST(Search, AThousandSolutionsKeepTheSavedStatesBounded) {
   // 30 x 30, every line ten single cells: far more than a thousand solutions.
   const std::vector<std::string> lines(30, "1 1 1 1 1 1 1 1 1 1");
   TJP jp = MakePuzzle(lines, lines, 2);
   TSettings settings;
   TSolverFlags flags;
-  TSearchTestHost host(jp);
+  TLeanHost host;
   TSolverState s(jp, settings, flags, host);
   ASSERT_FALSE(PrepareWorkingState(s));
   s.RowDirty.assign(s.RowDirty.size(), true);
@@ -269,21 +294,28 @@ TEST(Search, AThousandSolutionsKeepTheSavedStatesBounded) {
   ASSERT_EQ(RunDeduction(s), TDeductionResult::Stalled);
   const std::size_t liveBefore = s.Nodes.LiveCount();
 
-  std::size_t liveAt100 = 0, liveAt1000 = 0, peak = 0;
-  host.OnQuestion = [&] {
+  std::set<std::size_t> distinct;  // hashes of the pictures shown
+  std::size_t shown = 0, liveAt100 = 0, liveAt1000 = 0, peak = 0;
+  std::string rssAt100, rssAt1000;
+  host.OnQuestion = [&]() -> bool {
+    std::string picture;
+    for (const parr1& row : jp.Picture) picture.append(row.begin(), row.end());
+    EXPECT_EQ(picture.find(char(kUndetermined)), std::string::npos);
+    distinct.insert(std::hash<std::string>{}(picture));
     const std::size_t live = s.Nodes.LiveCount();
     peak = std::max(peak, live);
-    if (host.Shown.size() == 100) liveAt100 = live;
-    if (host.Shown.size() == 1000) liveAt1000 = live;
-    host.NextDefault = host.Shown.size() < 1000;
+    ++shown;
+    if (shown == 100) liveAt100 = live, rssAt100 = ResidentSetSize();
+    if (shown == 1000) liveAt1000 = live, rssAt1000 = ResidentSetSize();
+    return shown < 1000;
   };
   SearchVariants(s);
-  ASSERT_EQ(host.Shown.size(), 1000u);
+  ASSERT_EQ(shown, 1000u);
   EXPECT_EQ(s.VariantCount, 1000u);
-  const std::set<TPictureText> distinct(host.Shown.begin(), host.Shown.end());
   EXPECT_EQ(distinct.size(), 1000u);
   std::cout << "live span nodes: " << liveBefore << " before the search, " << liveAt100
-            << " at solution 100, " << liveAt1000 << " at 1000, peak " << peak << "\n";
+            << " at solution 100, " << liveAt1000 << " at 1000, peak " << peak
+            << "; resident memory " << rssAt100 << " at 100, " << rssAt1000 << " at 1000\n";
   // The stack grows and shrinks with the depth only: no growth with the count.
   EXPECT_LE(liveAt1000, liveAt100 * 3 / 2);
   EXPECT_LE(peak, liveAt100 * 3 / 2);
