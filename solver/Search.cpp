@@ -114,11 +114,16 @@ void SearchVariants(TSolverState& s) {
   SavePicture(search);  // the partial picture the deduction left
 
   InitCandidates(search.Work, s.Jp);
+  if (search.Work.Candidates.empty()) return;  // a complete picture leaves nothing to guess
   PushGuess(search, ChooseGuessCell(search.Work, s));
   PushState(s);
   search.Depth = 1;
   search.Going = true;
   while (search.Going) {
+    // A background guess is written only into the column's lists; it holds
+    // because colour 0 is tried only right after a Stalled run, when no line
+    // is dirty, so the engine's first pass examines exactly the guessed row.
+    // Other colours are kept by both lines through the picture's known runs.
     const TGuess& guess = *search.GuessTop;
     SetCellForSearch(s, guess.Row, guess.Col, guess.Color);
     switch (RunDeduction(s)) {
