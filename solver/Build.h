@@ -18,7 +18,7 @@ struct TBuildOutcome {
   bool ConflictIsRow = false;
   std::uint8_t ConflictLine = 0;
   std::uint8_t ConflictClue = 0;
-  std::uint16_t VariantCount = 0;
+  std::uint32_t VariantCount = 0;
   std::uint32_t TotalMs = 0;         // engine time of the build
   std::uint64_t LinesAnalysed = 0;   // line analyses, conflicts included
 };

@@ -81,7 +81,7 @@ struct TSolverState {
   std::uint8_t ConflictLine = 0;
   std::uint8_t ConflictClue = 0;
   TBuildTime BuildTime;
-  std::uint16_t VariantCount = 0;
+  std::uint32_t VariantCount = 0;
   std::unique_ptr<TStateStack> StateTop;
   // Every line analysis of the build, conflicts included (for statistics).
   std::uint64_t LinesAnalysed = 0;

@@ -24,20 +24,23 @@ void TForm1::SetSearchControls(bool searching) {
   if (searching == searching_) return;
   searching_ = searching;
   Button1->setVisible(searching);
-  for (QAction* menu : TopLevelMenus()) menu->setVisible(!searching);
   // Hidden menus alone would leave their shortcut keys working, and a
   // command that resets or reshapes the puzzle must not run inside the search.
+  // The top-level menus are only hidden: a hidden action reads as disabled,
+  // and restoring that reading would leave the menus greyed out afterwards.
   if (searching) {
     enabledBeforeSearch_.clear();
     for (QAction* action : menuBar()->findChildren<QAction*>()) {
+      if (TopLevelMenus().contains(action)) continue;
       enabledBeforeSearch_.emplace_back(action, action->isEnabled());
-      if (!TopLevelMenus().contains(action)) action->setEnabled(false);
+      action->setEnabled(false);
     }
-    repaint();
   } else {
     for (const auto& [action, enabled] : enabledBeforeSearch_) action->setEnabled(enabled);
     enabledBeforeSearch_.clear();
   }
+  for (QAction* menu : TopLevelMenus()) menu->setVisible(!searching);
+  if (searching) repaint();
 }
 
 std::uint32_t TForm1::NowMs() { return static_cast<std::uint32_t>(clock_.elapsed()); }

@@ -16,6 +16,7 @@
 #include "intro/IntroSurface.h"
 #include "intro/IntroWindow.h"
 #include "settings/SettingsStore.h"
+#include "solver/SolverFlags.h"
 #include "solver/SolverHost.h"
 #include "ui/AppState.h"
 
@@ -82,6 +83,9 @@ class TForm1 : public QMainWindow, public TSolverHost, public TIntroWindow {
   TForm6* Form6 = nullptr;
   TForm7* Form7 = nullptr;
   TForm8* Form8 = nullptr;
+
+  // Trace mode and the Cancel button's request, read by the build.
+  TSolverFlags SolverFlags;
 
   // Folder the open-file dialog starts in (the stored last folder).
   QString OpenDialog1InitialDir;

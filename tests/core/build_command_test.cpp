@@ -125,10 +125,11 @@ TEST(BuildCommand, SolvedReportsOneVariantAndEnds) {
 TEST(BuildCommand, OutcomeMessagesOfTheOtherResults) {
   {
     TBuild build({"1", "1"}, {"1", "1"});
+    build.Host.Answers = {true, true};  // both solutions, then the search space is spent
     const TBuildOutcome outcome = build.Run();
     EXPECT_EQ(outcome.Result, TDeductionResult::Stalled);
     EXPECT_EQ(build.Host.Messages, std::vector<std::string>{"Больше вариантов нет"});
-    EXPECT_EQ(build.Host.Status.count(1), 0u);
+    EXPECT_EQ(build.Host.Status[1], "Найдено вариантов: 2");
   }
   {
     TBuild build({"2", "2"}, {"1", "1"});

@@ -89,10 +89,16 @@ TEST(BuildLimits, RandomLargePicturesAgreeWithTheirSource) {
     TSettings settings;
     TSolverFlags flags;
     FakeSolverHost host;
+    // A stalled picture this large has no end of guesses: the search is
+    // cancelled after its first step and puts the deduction's picture back.
+    host.OnProcessMessages = [&flags] { flags.CancelRequested = true; };
+    host.AnswerUnscripted = false;
     const TBuildOutcome outcome = RunBuild(jp, settings, flags, host);
     ASSERT_TRUE(outcome.Result) << outcome.Message;
     EXPECT_TRUE(*outcome.Result == TDeductionResult::Solved || *outcome.Result == TDeductionResult::Stalled)
         << c.Colors << " colours: " << outcome.Message;
+    // A solution found by guessing may be another picture with these clues.
+    if (outcome.VariantCount > 0) continue;
     for (int r = 0; r < 127; ++r)
       for (int col = 0; col < 127; ++col)
         if (jp.Picture[r][col] != kUndetermined) {

@@ -1,0 +1,108 @@
+#include "solver/SearchCandidates.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+// Rounds to seven significant digits the way a decimal table would hold it.
+double SevenDigits(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6e", value);
+  return std::strtod(text, nullptr);
+}
+
+std::array<double, kLineSlots> MakeFactorials() {
+  std::array<double, kLineSlots> table{};
+  double exact = 1.0;
+  table[0] = 1.0;
+  for (int k = 1; k < kLineSlots; ++k) {
+    exact *= k;
+    table[k] = k >= 13 ? SevenDigits(exact) : exact;
+  }
+  return table;
+}
+
+void CountBlank(TSearchCandidates& c, const TCandidateCell& cell) {
+  ++c.RowBlank[cell.Row];
+  ++c.ColBlank[cell.Col];
+}
+}  // namespace
+
+const std::array<double, kLineSlots>& Factorials() {
+  static const std::array<double, kLineSlots> table = MakeFactorials();
+  return table;
+}
+
+double LineScore(int length, int blanks, int clueSum, int clueCount) {
+  const int n = length - blanks - clueSum + 1;
+  double product = 1.0;
+  for (int i = 0; i < clueCount; ++i) product *= n - i;
+  return product / Factorials()[clueCount];
+}
+
+void InitCandidates(TSearchCandidates& c, const TJP& jp) {
+  const std::size_t cells = static_cast<std::size_t>(jp.RowCount) * jp.ColCount;
+  c.BaseCandidates.clear();
+  c.BaseCandidates.reserve(cells);
+  c.Candidates.clear();
+  c.Candidates.reserve(cells);
+  c.RowBlankBase.assign(jp.RowCount, 0);
+  c.RowBlank.assign(jp.RowCount, 0);
+  c.ColBlankBase.assign(jp.ColCount, 0);
+  c.ColBlank.assign(jp.ColCount, 0);
+  for (int r = 0; r < jp.RowCount; ++r)
+    for (int col = 0; col < jp.ColCount; ++col) {
+      const TCandidateCell cell{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(col)};
+      if (jp.Picture[r][col] == kUndetermined) {
+        c.BaseCandidates.push_back(cell);
+        c.Candidates.push_back(cell);
+      } else if (jp.Picture[r][col] == 0) {
+        ++c.RowBlankBase[r];
+        ++c.ColBlankBase[col];
+        CountBlank(c, cell);
+      }
+    }
+}
+
+void RebuildCandidates(TSearchCandidates& c, const TJP& jp) {
+  c.RowBlank = c.RowBlankBase;
+  c.ColBlank = c.ColBlankBase;
+  c.Candidates.clear();
+  for (const TCandidateCell& cell : c.BaseCandidates) {
+    const std::uint8_t value = jp.Picture[cell.Row][cell.Col];
+    if (value == kUndetermined)
+      c.Candidates.push_back(cell);
+    else if (value == 0)
+      CountBlank(c, cell);
+  }
+}
+
+void DropKnownCandidates(TSearchCandidates& c, const TJP& jp) {
+  for (std::size_t i = c.Candidates.size(); i-- > 0;) {
+    const TCandidateCell cell = c.Candidates[i];
+    const std::uint8_t value = jp.Picture[cell.Row][cell.Col];
+    if (value == kUndetermined) continue;
+    if (value == 0) CountBlank(c, cell);
+    c.Candidates[i] = c.Candidates.back();
+    c.Candidates.pop_back();
+  }
+}
+
+TCandidateCell ChooseGuessCell(const TSearchCandidates& c, const TSolverState& s) {
+  const TJP& jp = s.Jp;
+  TCandidateCell best = c.Candidates.front();
+  double bestScore = 0;
+  for (std::size_t i = 0; i < c.Candidates.size(); ++i) {
+    const TCandidateCell cell = c.Candidates[i];
+    const double colScore = LineScore(jp.RowCount, c.ColBlank[cell.Col], s.ColClueSum[cell.Col],
+                                      s.ColClueCount[cell.Col]);
+    const double rowScore = LineScore(jp.ColCount, c.RowBlank[cell.Row], s.RowClueSum[cell.Row],
+                                      s.RowClueCount[cell.Row]);
+    const double score = colScore < rowScore ? colScore : rowScore;
+    if (i == 0 || score < bestScore) {
+      best = cell;
+      bestScore = score;
+    }
+  }
+  return best;
+}
