@@ -24,20 +24,15 @@ void TForm1::SetSearchControls(bool searching) {
   if (searching == searching_) return;
   searching_ = searching;
   Button1->setVisible(searching);
-  // Hidden menus alone would leave their shortcut keys working, and a
-  // command that resets or reshapes the puzzle must not run inside the search.
-  // The top-level menus are only hidden: a hidden action reads as disabled,
-  // and restoring that reading would leave the menus greyed out afterwards.
+  // A command that resets or reshapes the puzzle must not run inside the
+  // search, by menu or by shortcut key.
   if (searching) {
-    enabledBeforeSearch_.clear();
-    for (QAction* action : menuBar()->findChildren<QAction*>()) {
-      if (TopLevelMenus().contains(action)) continue;
-      enabledBeforeSearch_.emplace_back(action, action->isEnabled());
-      action->setEnabled(false);
-    }
+    searchMenuLock_.Lock(*menuBar(), TopLevelMenus());
+    // The empty menu bar keeps its height so the grids do not jump.
+    menuBar()->setMinimumHeight(menuBar()->height());
   } else {
-    for (const auto& [action, enabled] : enabledBeforeSearch_) action->setEnabled(enabled);
-    enabledBeforeSearch_.clear();
+    searchMenuLock_.Unlock();
+    menuBar()->setMinimumHeight(0);
   }
   for (QAction* menu : TopLevelMenus()) menu->setVisible(!searching);
   if (searching) repaint();

@@ -37,18 +37,10 @@ void TForm1::SetMenusVisible(bool visible) {
   for (QAction* menu : TopLevelMenus()) menu->setVisible(visible);
   // An empty menu bar would stay as a grey strip over the stage.
   menuBar()->setVisible(visible);
-  // Hidden menus keep their shortcut keys working: disable the items while
-  // the menus are away and give them back their own states afterwards.
   if (!visible) {
-    enabledBeforeIntro_.clear();
-    for (QAction* action : menuBar()->findChildren<QAction*>()) {
-      if (TopLevelMenus().contains(action)) continue;
-      enabledBeforeIntro_.emplace_back(action, action->isEnabled());
-      action->setEnabled(false);
-    }
+    introMenuLock_.Lock(*menuBar(), TopLevelMenus());
   } else {
-    for (const auto& [action, enabled] : enabledBeforeIntro_) action->setEnabled(enabled);
-    enabledBeforeIntro_.clear();
+    introMenuLock_.Unlock();
     if (stateBeforeIntro_ != Qt::WindowNoState) {
       setWindowState(windowState() | stateBeforeIntro_);
       stateBeforeIntro_ = Qt::WindowNoState;

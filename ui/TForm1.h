@@ -19,6 +19,7 @@
 #include "solver/SolverFlags.h"
 #include "solver/SolverHost.h"
 #include "ui/AppState.h"
+#include "ui/MenuItemsLock.h"
 
 class QAction;
 class QPainter;
@@ -182,14 +183,14 @@ class TForm1 : public QMainWindow, public TSolverHost, public TIntroWindow {
   QElapsedTimer clock_;
   bool searching_ = false;
   // Enabled states of the menu items, kept while the search disables them.
-  std::vector<std::pair<QAction*, bool>> enabledBeforeSearch_;
+  TMenuItemsLock searchMenuLock_;
 
   std::function<TIntroServices()> makeIntroServices_ = ProductionIntroServices;
   // The intro's drawing surface over the client area, while it is shown.
   std::unique_ptr<TIntroSurface> introSurface_;
   QImage noIntroCanvas_;
   // Enabled states of the menu items, kept while the intro hides the menus.
-  std::vector<std::pair<QAction*, bool>> enabledBeforeIntro_;
+  TMenuItemsLock introMenuLock_;
   bool introMenusHidden_ = false;
   // A maximised or full-screen window leaves that state for the stage and
   // takes it back when the intro gives the menus back.

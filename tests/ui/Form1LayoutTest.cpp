@@ -144,7 +144,13 @@ TEST_F(Form1LayoutTest, MenuCaptionsShortcutsAndChecks) {
 }
 
 TEST_F(Form1LayoutTest, SearchHidesMenusAndStopsTheirShortcuts) {
+  form.show();
+  QApplication::processEvents();
+  const QPoint pictureBefore = form.StringGrid3->mapTo(&form, QPoint(0, 0));
   form.SetSearchControls(true);
+  QApplication::processEvents();
+  EXPECT_EQ(form.StringGrid3->mapTo(&form, QPoint(0, 0)), pictureBefore)
+      << "the grids stay where they are while the menus are hidden";
   EXPECT_TRUE(form.Button1->isVisibleTo(&form));
   for (QAction* m : form.TopLevelMenus()) EXPECT_FALSE(m->isVisible()) << m->text().toStdString();
   EXPECT_FALSE(form.N3->isEnabled());
