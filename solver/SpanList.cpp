@@ -2,44 +2,6 @@
 
 #include <algorithm>
 
-void AppendSpanNode(TSpanPool& pool, TSLHead& list, int start, int stop) {
-  InsertSpanAfter(pool, list, list.Last, start, stop);
-}
-
-void AppendCell(TSpanPool& pool, TSLHead& list, int p) {
-  if (list.Last && list.Last->Stop == p)
-    list.Last->Stop = static_cast<std::int8_t>(p + 1);
-  else
-    AppendSpanNode(pool, list, p, p + 1);
-}
-
-TSLNode* InsertSpanAfter(TSpanPool& pool, TSLHead& list, TSLNode* after, int start, int stop) {
-  TSLNode* node = pool.Acquire(start, stop);
-  node->Prev = after;
-  node->Next = after ? after->Next : list.First;
-  if (node->Next)
-    node->Next->Prev = node;
-  else
-    list.Last = node;
-  if (after)
-    after->Next = node;
-  else
-    list.First = node;
-  return node;
-}
-
-void UnlinkSpan(TSpanPool& pool, TSLHead& list, TSLNode* node) {
-  if (node->Prev)
-    node->Prev->Next = node->Next;
-  else
-    list.First = node->Next;
-  if (node->Next)
-    node->Next->Prev = node->Prev;
-  else
-    list.Last = node->Prev;
-  pool.Release(node);
-}
-
 void AddSpan(TSpanPool& pool, TSLHead& list, int a, int b) {
   if (a >= b) return;
   // The last span starting at or before b is the only one that can touch the
@@ -80,25 +42,6 @@ void RemoveSpan(TSpanPool& pool, TSLHead& list, int a, int b) {
       UnlinkSpan(pool, list, node);
     node = before;
   }
-}
-
-bool SpanContains(const TSLHead& list, int p) {
-  for (const TSLNode* node = list.First; node && node->Start <= p; node = node->Next)
-    if (p < node->Stop) return true;
-  return false;
-}
-
-void FreeSpanList(TSpanPool& pool, TSLNode* node) {
-  while (node) {
-    TSLNode* next = node->Next;
-    pool.Release(node);
-    node = next;
-  }
-}
-
-void ClearSpanList(TSpanPool& pool, TSLHead& list) {
-  FreeSpanList(pool, list.First);
-  list.First = list.Last = nullptr;
 }
 
 void CopySpanList(TSpanPool& pool, const TSLHead& from, TSLHead& to) {

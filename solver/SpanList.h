@@ -8,28 +8,87 @@
 // increasing order, so the updates search from Last backwards and usually
 // stop at once.
 
+// The small operations below are inline: the line analysis calls them for
+// nearly every cell of every line it examines.
+
+// Unlinks node from list and gives it back to the pool.
+inline void UnlinkSpan(TSpanPool& pool, TSLHead& list, TSLNode* node) {
+  if (node->Prev)
+    node->Prev->Next = node->Next;
+  else
+    list.First = node->Next;
+  if (node->Next)
+    node->Next->Prev = node->Prev;
+  else
+    list.Last = node->Prev;
+  pool.Release(node);
+}
+
+// Links a new node [start, stop) right after `after` (at the front when null).
+inline TSLNode* InsertSpanAfter(TSpanPool& pool, TSLHead& list, TSLNode* after, int start,
+                                int stop) {
+  TSLNode* node = pool.Acquire(start, stop);
+  node->Prev = after;
+  node->Next = after ? after->Next : list.First;
+  if (node->Next)
+    node->Next->Prev = node;
+  else
+    list.Last = node;
+  if (after)
+    after->Next = node;
+  else
+    list.First = node;
+  return node;
+}
+
+// Appends the node [start, stop) after Last as it is, without merging.
+inline void AppendSpanNode(TSpanPool& pool, TSLHead& list, int start, int stop) {
+  InsertSpanAfter(pool, list, list.Last, start, stop);
+}
+
 // Adds position p, which lies past every listed position: extends the last
 // span when it ends at p, otherwise appends [p, p+1).
-void AppendCell(TSpanPool& pool, TSLHead& list, int p);
-// Appends the node [start, stop) after Last as it is, without merging.
-void AppendSpanNode(TSpanPool& pool, TSLHead& list, int start, int stop);
+inline void AppendCell(TSpanPool& pool, TSLHead& list, int p) {
+  if (list.Last && list.Last->Stop == p)
+    list.Last->Stop = static_cast<std::int8_t>(p + 1);
+  else
+    AppendSpanNode(pool, list, p, p + 1);
+}
+
+// True when some span has Start <= p < Stop. Walks from the end nearer to p:
+// a crossing line is asked about every position of the line being examined.
+inline bool SpanContains(const TSLHead& list, int p) {
+  if (!list.First) return false;
+  if (p - list.First->Start <= list.Last->Stop - p) {
+    for (const TSLNode* node = list.First; node && node->Start <= p; node = node->Next)
+      if (p < node->Stop) return true;
+  } else {
+    for (const TSLNode* node = list.Last; node && node->Stop > p; node = node->Prev)
+      if (node->Start <= p) return true;
+  }
+  return false;
+}
+
+// Releases node and every node reached from it through Next; null releases nothing.
+inline void FreeSpanList(TSpanPool& pool, TSLNode* node) {
+  while (node) {
+    TSLNode* next = node->Next;
+    pool.Release(node);
+    node = next;
+  }
+}
+
+// Releases every node of list and leaves it empty.
+inline void ClearSpanList(TSpanPool& pool, TSLHead& list) {
+  FreeSpanList(pool, list.First);
+  list.First = list.Last = nullptr;
+}
+
 // list := list united with [a, b); spans overlapping or touching it merge.
 void AddSpan(TSpanPool& pool, TSLHead& list, int a, int b);
 // list := list minus [a, b); a span holding [a, b) with room on both sides
 // splits, a span left empty is deleted.
 void RemoveSpan(TSpanPool& pool, TSLHead& list, int a, int b);
-// True when some span has Start <= p < Stop.
-bool SpanContains(const TSLHead& list, int p);
-
-// Unlinks node from list and gives it back to the pool.
-void UnlinkSpan(TSpanPool& pool, TSLHead& list, TSLNode* node);
-// Links a new node [start, stop) right after `after` (at the front when null).
-TSLNode* InsertSpanAfter(TSpanPool& pool, TSLHead& list, TSLNode* after, int start, int stop);
-
-// Releases node and every node reached from it through Next; null releases nothing.
-void FreeSpanList(TSpanPool& pool, TSLNode* node);
-// Releases every node of list and leaves it empty.
-void ClearSpanList(TSpanPool& pool, TSLHead& list);
 // to := a node-by-node copy of from; whatever to held is released first.
 void CopySpanList(TSpanPool& pool, const TSLHead& from, TSLHead& to);
 

@@ -12,22 +12,3 @@ void TSpanPool::Grow() {
     free_ = &chunk[i];
   }
 }
-
-TSLNode* TSpanPool::Acquire(int start, int stop) {
-  if (!free_) Grow();
-  TSLNode* node = free_;
-  free_ = node->Next;
-  node->Start = static_cast<std::int8_t>(start);
-  node->Stop = static_cast<std::int8_t>(stop);
-  node->Prev = nullptr;
-  node->Next = nullptr;
-  ++live_;
-  return node;
-}
-
-void TSpanPool::Release(TSLNode* node) {
-  node->Prev = nullptr;
-  node->Next = free_;
-  free_ = node;
-  --live_;
-}

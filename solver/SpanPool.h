@@ -15,8 +15,25 @@ class TSpanPool {
   TSpanPool(const TSpanPool&) = delete;
   TSpanPool& operator=(const TSpanPool&) = delete;
 
-  TSLNode* Acquire(int start, int stop);
-  void Release(TSLNode* node);
+  // Inline: the line analysis takes and gives back nodes millions of times
+  // per search, and a call per node costs more than the work itself.
+  TSLNode* Acquire(int start, int stop) {
+    if (!free_) Grow();
+    TSLNode* node = free_;
+    free_ = node->Next;
+    node->Start = static_cast<std::int8_t>(start);
+    node->Stop = static_cast<std::int8_t>(stop);
+    node->Prev = nullptr;
+    node->Next = nullptr;
+    ++live_;
+    return node;
+  }
+  void Release(TSLNode* node) {
+    node->Prev = nullptr;
+    node->Next = free_;
+    free_ = node;
+    --live_;
+  }
   // Nodes handed out and not yet given back; 0 once every list is released.
   std::size_t LiveCount() const { return live_; }
 

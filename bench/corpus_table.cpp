@@ -1,0 +1,211 @@
+// Builds every puzzle of the shared corpus the way tessellon-solve does and
+// prints a table of status, time, lines analysed and peak memory per puzzle,
+// with totals; optionally the same as CSV. Each puzzle runs in a child
+// process, so a puzzle over its time limit is killed without losing the
+// table, and the child's peak resident size is the puzzle's own.
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/SolveFile.h"
+
+namespace {
+namespace fs = std::filesystem;
+using TClock = std::chrono::steady_clock;
+
+struct TOptions {
+  long TimeoutMs = 60000;
+  unsigned Solutions = 2;
+  std::string CsvPath;
+  std::string Filter;
+  std::vector<std::string> Dirs;
+};
+
+struct TRow {
+  std::string Name;
+  std::string Status = "timeout";  // until the child reports
+  std::string Size;
+  unsigned long EngineMs = 0;
+  unsigned long WallMs = 0;
+  unsigned long long Lines = 0;
+  long PeakKb = 0;  // growth of the peak resident size during the build
+  unsigned long Solutions = 0;
+};
+
+long MaxRssKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// The child's side: build, then one line to the parent.
+[[noreturn]] void BuildInChild(const std::string& path, const TOptions& options, int out) {
+  const long before = MaxRssKb();
+  TSolveOptions solve;
+  solve.MaxSolutions = options.Solutions;
+  const TSolveReport report = SolvePuzzleFile(path, solve);
+  const long after = MaxRssKb();
+  std::ostringstream line;
+  const size_t rows = report.Picture.size();
+  const size_t cols = rows ? report.Picture[0].size() : 0;
+  line << StatusName(report.Status) << ' ' << rows << 'x' << cols << ' ' << report.TimeMs << ' '
+       << report.LinesAnalysed << ' ' << (after - before) << ' ' << report.Solutions.size()
+       << '\n';
+  const std::string text = line.str();
+  if (write(out, text.data(), text.size()) < 0) _exit(3);
+  _exit(0);
+}
+
+TRow Measure(const fs::path& path, const TOptions& options) {
+  TRow row;
+  row.Name = path.parent_path().filename().string() + '/' + path.filename().string();
+  int fds[2];
+  if (pipe(fds) != 0) {
+    row.Status = "error";
+    return row;
+  }
+  const auto start = TClock::now();
+  std::cout.flush();
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    BuildInChild(path.string(), options, fds[1]);
+  }
+  close(fds[1]);
+  std::string received;
+  bool timedOut = false;
+  for (;;) {
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now() - start).count();
+    if (elapsed >= options.TimeoutMs) {
+      timedOut = true;
+      break;
+    }
+    pollfd wait{fds[0], POLLIN, 0};
+    if (poll(&wait, 1, static_cast<int>(options.TimeoutMs - elapsed)) <= 0) continue;
+    char buffer[256];
+    const ssize_t n = read(fds[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    received.append(buffer, n);
+  }
+  if (timedOut && child > 0) kill(child, SIGKILL);
+  int status = 0;
+  if (child > 0) waitpid(child, &status, 0);
+  close(fds[0]);
+  row.WallMs = static_cast<unsigned long>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now() - start).count());
+  if (timedOut) return row;
+  std::istringstream fields(received);
+  if (!(fields >> row.Status >> row.Size >> row.EngineMs >> row.Lines >> row.PeakKb >>
+        row.Solutions))
+    row.Status = "crashed";
+  return row;
+}
+
+std::vector<fs::path> CorpusFiles(const TOptions& options) {
+  std::vector<fs::path> files;
+  for (const std::string& dir : options.Dirs) {
+    std::vector<fs::path> here;
+    for (const auto& entry : fs::directory_iterator(dir))
+      if (entry.is_regular_file() &&
+          entry.path().filename().string().find(options.Filter) != std::string::npos)
+        here.push_back(entry.path());
+    std::sort(here.begin(), here.end());
+    files.insert(files.end(), here.begin(), here.end());
+  }
+  return files;
+}
+
+void PrintRow(const TRow& r) {
+  std::printf("%-58s %-10s %-7s %9lu %9lu %12llu %9ld %5lu\n", r.Name.c_str(), r.Status.c_str(),
+              r.Size.c_str(), r.EngineMs, r.WallMs, r.Lines, r.PeakKb, r.Solutions);
+  std::fflush(stdout);
+}
+
+const char* const kUsage =
+    "Usage: corpus_table [--timeout-ms N] [--solutions N] [--csv FILE] [--filter TEXT] [DIR...]\n"
+    "Builds every puzzle in the DIRs (default: the shared corpus's tsn/ and cwd/) as\n"
+    "tessellon-solve does, each in a child process killed after --timeout-ms\n"
+    "(default 60000), and prints status, size, engine ms, wall ms, lines analysed,\n"
+    "peak memory growth (KB, from getrusage) and solutions found; --csv writes the\n"
+    "same rows as CSV.\n";
+}  // namespace
+
+int main(int argc, char** argv) {
+  TOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--timeout-ms" && hasValue) options.TimeoutMs = std::atol(argv[++i]);
+    else if (arg == "--solutions" && hasValue) options.Solutions = std::atoi(argv[++i]);
+    else if (arg == "--csv" && hasValue) options.CsvPath = argv[++i];
+    else if (arg == "--filter" && hasValue) options.Filter = argv[++i];
+    else if (!arg.empty() && arg[0] != '-') options.Dirs.push_back(arg);
+    else {
+      std::cerr << kUsage;
+      return arg == "--help" ? 0 : 2;
+    }
+  }
+  if (options.TimeoutMs <= 0) options.TimeoutMs = 60000;
+  if (options.Dirs.empty()) {
+    const fs::path corpus = fs::path(TESSELLON_SHARED_DIR) / "corpus";
+    if (!fs::is_directory(corpus / "tsn")) {
+      std::cout << "corpus not found at " << corpus.string() << "; nothing to measure\n";
+      return 0;
+    }
+    options.Dirs = {(corpus / "tsn").string()};
+    if (fs::is_directory(corpus / "cwd")) options.Dirs.push_back((corpus / "cwd").string());
+  }
+
+  std::printf("%-58s %-10s %-7s %9s %9s %12s %9s %5s\n", "puzzle", "status", "size", "engine_ms",
+              "wall_ms", "lines", "peak_kb", "sols");
+  std::vector<TRow> rows;
+  for (const fs::path& file : CorpusFiles(options)) {
+    rows.push_back(Measure(file, options));
+    PrintRow(rows.back());
+  }
+
+  unsigned long engineMs = 0, wallMs = 0;
+  unsigned long long lines = 0;
+  long peak = 0;
+  std::vector<std::pair<std::string, int>> counts;
+  for (const TRow& r : rows) {
+    engineMs += r.EngineMs;
+    wallMs += r.WallMs;
+    lines += r.Lines;
+    peak = std::max(peak, r.PeakKb);
+    auto it = std::find_if(counts.begin(), counts.end(),
+                           [&](const auto& c) { return c.first == r.Status; });
+    if (it == counts.end()) counts.emplace_back(r.Status, 1);
+    else ++it->second;
+  }
+  std::printf("\n%zu puzzles; engine %lu ms, wall %lu ms, %llu lines analysed, largest peak %ld KB\n",
+              rows.size(), engineMs, wallMs, lines, peak);
+  for (const auto& [status, n] : counts) std::printf("  %-10s %d\n", status.c_str(), n);
+
+  if (!options.CsvPath.empty()) {
+    std::ofstream csv(options.CsvPath);
+    csv << "puzzle,status,size,engine_ms,wall_ms,lines_analyzed,peak_kb,solutions\n";
+    for (const TRow& r : rows)
+      csv << r.Name << ',' << r.Status << ',' << r.Size << ',' << r.EngineMs << ',' << r.WallMs
+          << ',' << r.Lines << ',' << r.PeakKb << ',' << r.Solutions << '\n';
+    if (!csv) {
+      std::cerr << "cannot write " << options.CsvPath << '\n';
+      return 1;
+    }
+  }
+  return 0;
+}
