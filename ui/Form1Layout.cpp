@@ -16,11 +16,13 @@ constexpr int kButtonRightGap = 13;
 constexpr int kButtonBottomGap = 22;
 
 // The clue font: a small sans face, 9 pixels high, drawn without smoothing
-// so that the digits stay sharp in small cells.
+// so that the digits stay sharp in small cells, and narrowed so that two
+// digits fit the default 8-pixel cell.
 QFont ClueFont() {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(9);
+  font.setStretch(QFont::ExtraCondensed);
   font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }

@@ -154,12 +154,6 @@ const std::vector<TPictureText> kFourSolutions = {{"#..#", "..#.", "##..", "..#.
 const std::vector<std::string> kNoneRows = {"2", "1", "2", "1"};
 const std::vector<std::string> kNoneCols = {"1", "1", "1", "2"};
 
-// The depth-first search (SearchVariants) is not merged yet: until it is,
-// every puzzle the deduction leaves open ends without a solution. Set this
-// to true once it is in; the tests it guards then run.
-constexpr bool kSearchMerged = false;
-#define REQUIRE_SEARCH() \
-  if (!kSearchMerged) GTEST_SKIP() << "needs SearchVariants, the depth-first search, not merged yet"
 
 TEST_F(CliSolve, DeductionOutcomes) {
   struct TCase {
@@ -244,7 +238,6 @@ TEST_F(CliSolve, StalledBuildEndsWithTheSearchsMessage) {
 }
 
 TEST_F(CliSolve, SearchRunsOutAfterTheUniqueSolution) {
-  REQUIRE_SEARCH();
   const auto reports = RunJson({"--solutions", "5", Write("u.cwd", Cwd(kUniqueRows, kUniqueCols))}, 0);
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0]["status"].String, "unique");
@@ -254,7 +247,6 @@ TEST_F(CliSolve, SearchRunsOutAfterTheUniqueSolution) {
 }
 
 TEST_F(CliSolve, SolutionLimitDecidesWhenTheSearchIsStopped) {
-  REQUIRE_SEARCH();
   const std::string two = WriteTsnOf("two.tsn", kTwoRows, kTwoCols);
   const std::string four = Write("four.cwd", Cwd(kFourRows, kFourCols));
   struct TCase {

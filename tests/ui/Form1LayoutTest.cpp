@@ -97,6 +97,13 @@ TEST_F(Form1LayoutTest, StatusPanelsAtStart) {
   EXPECT_EQ(form.StatusBar1->PanelText(2), QString());
 }
 
+TEST_F(Form1LayoutTest, TwoDigitCluesFitTheDefaultCell) {
+  for (TStringGrid* grid : {form.StringGrid1, form.StringGrid2})
+    EXPECT_LE(QFontMetrics(grid->font()).horizontalAdvance(QStringLiteral("12")),
+              settings.CellSize)
+        << grid->objectName().toStdString();
+}
+
 TEST_F(Form1LayoutTest, MenuCaptionsShortcutsAndChecks) {
   const QList<QAction*> menus = form.TopLevelMenus();
   QStringList captions;
