@@ -47,16 +47,6 @@ class FilesFixture : public Form1Fixture {
     form.N6Click();
   }
 
-  // Gives the puzzle new counts the way the size dialog does.
-  void Reshape(int rows, int cols, int drows, int dcols) {
-    jp.RowCount = static_cast<std::uint8_t>(rows);
-    jp.ColCount = static_cast<std::uint8_t>(cols);
-    jp.DRowCount = static_cast<std::uint8_t>(drows);
-    jp.DColCount = static_cast<std::uint8_t>(dcols);
-    ResizePuzzle(jp);
-    form.ApplyGridSizes();
-  }
-
   // The texts of a grid's rows, cells joined by "|", over rows x cols
   // cells (the grid's own shape unless given).
   static std::vector<std::string> Texts(const TStringGrid& grid, int cols = -1, int rows = -1) {
