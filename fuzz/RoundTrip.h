@@ -16,3 +16,15 @@ inline void CheckXmlRoundTrip(const TLoadedPuzzle& loaded) {
   Require(q.ColorCount == p.ColorCount);
   for (int i = 0; i < p.ColorCount; ++i) Require((q.Palette[i] & 0xFFFFFF) == (p.Palette[i] & 0xFFFFFF));
 }
+
+// The whole check of a reader whose puzzles go through XML: a refused input
+// must say why; an accepted one must be sound and survive the round trip.
+inline int CheckReadThroughXml(const TResult<TLoadedPuzzle>& read) {
+  if (!read.ok()) {
+    Require(!read.error().Message.empty());
+    return 0;
+  }
+  CheckLoadedPuzzle(read.value());
+  CheckXmlRoundTrip(read.value());
+  return 0;
+}

@@ -24,5 +24,15 @@ class Form1Fixture : public ::testing::Test {
   TJP& jp = state.JP;
   TSettings& settings = state.Settings;
 
+  // Gives the puzzle new counts the way the size dialog does.
+  void Reshape(int rows, int cols, int drows, int dcols) {
+    jp.RowCount = static_cast<std::uint8_t>(rows);
+    jp.ColCount = static_cast<std::uint8_t>(cols);
+    jp.DRowCount = static_cast<std::uint8_t>(drows);
+    jp.DColCount = static_cast<std::uint8_t>(dcols);
+    ResizePuzzle(jp);
+    form.ApplyGridSizes();
+  }
+
   static QImage Shot(QWidget* w) { return w->grab().toImage(); }
 };

@@ -44,13 +44,8 @@ TEST_F(Form1LayoutTest, GridsFollowCountsAndCellSize) {
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.rows << "x" << c.cols << " clues " << c.drows << "/"
                                     << c.dcols << " cell " << c.cellSize);
-    jp.RowCount = c.rows;
-    jp.ColCount = c.cols;
-    jp.DRowCount = c.drows;
-    jp.DColCount = c.dcols;
     settings.CellSize = c.cellSize;
-    ResizePuzzle(jp);
-    form.ApplyGridSizes();
+    Reshape(c.rows, c.cols, c.drows, c.dcols);
     EXPECT_EQ(form.StringGrid1->geometry(), c.rowClues);
     EXPECT_EQ(form.StringGrid2->geometry(), c.colClues);
     EXPECT_EQ(form.StringGrid3->geometry(), c.picture);

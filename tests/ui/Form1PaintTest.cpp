@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "support/Form1Fixture.h"
+#include "support/PixelCount.h"
 #include "ui/ColorPaint.h"
 #include "ui/TStatusBar.h"
 #include "ui/TStringGrid.h"
@@ -13,13 +14,6 @@ const QColor kQWhite(255, 255, 255);
 const QColor kQBlack(0, 0, 0);
 const QColor kQRed(255, 0, 0);
 const QColor kQSilver(192, 192, 192);
-
-int CountPixels(const QImage& image, const QRect& rect, const QColor& colour) {
-  int n = 0;
-  for (int y = rect.top(); y <= rect.bottom(); ++y)
-    for (int x = rect.left(); x <= rect.right(); ++x) n += image.pixelColor(x, y) == colour;
-  return n;
-}
 }  // namespace
 
 using Form1PaintTest = Form1Fixture;

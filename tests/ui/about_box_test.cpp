@@ -8,19 +8,10 @@
 
 #include "intro/AboutBox.h"
 #include "intro/VersionText.h"
+#include "support/MouseClick.h"
 #include "ui/intro_fake_window.h"
 
 namespace {
-
-void Click(QWidget& widget) {
-  const QPointF at(2, 2);
-  QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QApplication::sendEvent(&widget, &press);
-  QApplication::sendEvent(&widget, &release);
-}
 
 class AboutBoxTest : public ::testing::Test {
  protected:

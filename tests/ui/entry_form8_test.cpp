@@ -38,15 +38,6 @@ QString Cells(const TStringGrid& grid) {
 
 class EntryForm8Test : public DialogsFixture {
  protected:
-  // Gives the puzzle a shape, as the number-of-cells dialog would.
-  void Shape(int rows, int cols, int drows, int dcols) {
-    jp.RowCount = static_cast<std::uint8_t>(rows);
-    jp.ColCount = static_cast<std::uint8_t>(cols);
-    jp.DRowCount = static_cast<std::uint8_t>(drows);
-    jp.DColCount = static_cast<std::uint8_t>(dcols);
-    ResizePuzzle(jp);
-    form.ApplyGridSizes();
-  }
   QString Field() const { return form8.MaskEdit1Text(); }
 };
 
@@ -127,7 +118,7 @@ TEST_F(EntryForm8Test, PlusLeavesARowOnlyOnceItHasANumber) {
 }
 
 TEST_F(EntryForm8Test, PlusRightAfterOpeningSwitchesToColumnsWhenThereIsOneRow) {
-  Shape(1, 10, 3, 4);
+  Reshape(1, 10, 3, 4);
   form8.show();
   Keys(form8, QStringLiteral("+"));
   EXPECT_FALSE(form8.EnteringRows);
@@ -137,7 +128,7 @@ TEST_F(EntryForm8Test, PlusRightAfterOpeningSwitchesToColumnsWhenThereIsOneRow) 
 }
 
 TEST_F(EntryForm8Test, WholePuzzleThroughTheMenuCommand) {
-  Shape(2, 3, 2, 2);
+  Reshape(2, 3, 2, 2);
   form8.Then([](TForm8& dlg) {
     Keys(dlg, QStringLiteral("1\r+"));       // row 0
     Keys(dlg, QStringLiteral("+"));          // last row, no number: still switches
@@ -164,7 +155,7 @@ TEST_F(EntryForm8Test, WholePuzzleThroughTheMenuCommand) {
 }
 
 TEST_F(EntryForm8Test, ColumnIsTypedBottomUpAndEnterPastTheTopOnlyClears) {
-  Shape(1, 2, 2, 1);
+  Reshape(1, 2, 2, 1);
   form8.show();
   Keys(form8, QStringLiteral("+"));  // single row: to the columns
   Keys(form8, QStringLiteral("5\r6\r7\r"));

@@ -8,6 +8,7 @@
 
 #include "io/ReadResult.h"
 #include "support/Form1Fixture.h"
+#include "support/GridText.h"
 #include "ui/TStringGrid.h"
 
 class FilesFixture : public Form1Fixture {
@@ -46,16 +47,6 @@ class FilesFixture : public Form1Fixture {
     form.N6Click();
   }
 
-  // Gives the puzzle new counts the way the size dialog does.
-  void Reshape(int rows, int cols, int drows, int dcols) {
-    jp.RowCount = static_cast<std::uint8_t>(rows);
-    jp.ColCount = static_cast<std::uint8_t>(cols);
-    jp.DRowCount = static_cast<std::uint8_t>(drows);
-    jp.DColCount = static_cast<std::uint8_t>(dcols);
-    ResizePuzzle(jp);
-    form.ApplyGridSizes();
-  }
-
   // The texts of a grid's rows, cells joined by "|", over rows x cols
   // cells (the grid's own shape unless given).
   static std::vector<std::string> Texts(const TStringGrid& grid, int cols = -1, int rows = -1) {
@@ -70,34 +61,12 @@ class FilesFixture : public Form1Fixture {
     return out;
   }
 
-  // Reader texts in the same notation.
-  static std::vector<std::string> Joined(const std::vector<std::vector<std::string>>& cells) {
-    std::vector<std::string> out;
-    for (const auto& row : cells) {
-      std::string line;
-      for (size_t i = 0; i < row.size(); ++i) line += (i ? "|" : "") + row[i];
-      out.push_back(line);
-    }
-    return out;
-  }
-
   // Puts texts (rows of "|"-separated cells) into a grid from its top left.
   static void SetTexts(TStringGrid& grid, const std::vector<std::string>& rows) {
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
       const QStringList cells = QString::fromStdString(rows[r]).split(QLatin1Char('|'));
       for (int c = 0; c < cells.size(); ++c) grid.SetCell(c, r, cells[c]);
     }
-  }
-
-  // A matrix from rows of text: digits are values, "?" is undetermined.
-  static parr2 GridOf(const std::vector<std::string>& rows) {
-    parr2 m;
-    for (const std::string& row : rows) {
-      parr1 line;
-      for (char ch : row) line.push_back(ch == '?' ? 255 : static_cast<std::uint8_t>(ch - '0'));
-      m.push_back(line);
-    }
-    return m;
   }
 
   static void ExpectSamePuzzle(const TJP& got, const TJP& want) {

@@ -10,6 +10,7 @@
 
 #include "intro/AboutBox.h"
 #include "support/Form1Fixture.h"
+#include "support/MouseClick.h"
 #include "ui/TStatusBar.h"
 #include "ui/TStringGrid.h"
 #include "ui/intro_fake_window.h"
@@ -28,16 +29,6 @@ int CountColor(const QImage& image, QRgb color) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (color & 0xFFFFFF);
   return n;
-}
-
-void Click(QWidget& widget) {
-  const QPointF at(5, 5);
-  QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QApplication::sendEvent(&widget, &press);
-  QApplication::sendEvent(&widget, &release);
 }
 
 // Lets the event loop run until `done` holds or a generous deadline passes.

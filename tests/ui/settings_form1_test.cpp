@@ -21,6 +21,7 @@
 #include "model/Colors.h"
 #include "settings/SettingsStore.h"
 #include "settings/WindowPlacement.h"
+#include "support/PixelCount.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempSettings.h"
 #include "ui/AppState.h"
@@ -85,13 +86,6 @@ bool LoopEndsByItself() {
   QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
   guard.start(5000);
   return QApplication::exec() == 0;
-}
-
-int CountPixels(const QImage& image, const QRect& rect, const QColor& colour) {
-  int n = 0;
-  for (int y = rect.top(); y <= rect.bottom(); ++y)
-    for (int x = rect.left(); x <= rect.right(); ++x) n += image.pixelColor(x, y) == colour;
-  return n;
 }
 
 }  // namespace

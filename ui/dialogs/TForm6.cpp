@@ -1,27 +1,18 @@
 #include "ui/dialogs/TForm6.h"
 
 #include <QCheckBox>
-#include <QFontInfo>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
-#include <algorithm>
 
 #include "ui/dialogs/ClampingSpinBox.h"
+#include "ui/dialogs/DialogLayout.h"
 
 namespace {
 
-// Outer size 328 x 235 on a frame of 4-pixel borders and a 26-pixel caption.
-constexpr QSize kClientSize(320, 201);
-
-template <typename W>
-W* Place(W* w, const char* name, int left, int top, int width, int height) {
-  w->setObjectName(QLatin1String(name));
-  w->setGeometry(left, top, width, height);
-  return w;
-}
+constexpr QSize kClientSize(328 - kFrameWidth, 235 - kFrameHeight);
 
 QComboBox* MakeList(QWidget* parent, const QStringList& items) {
   auto* list = new QComboBox(parent);
@@ -59,26 +50,27 @@ TForm6::TForm6(TSettings& settings, QWidget* parent) : QDialog(parent), settings
   CheckBox1 = Place(new QCheckBox(QStringLiteral("Оптимизация"), frame), "CheckBox1", 8, 16, 102, 17);
   CheckBox2 = Place(new QCheckBox(QStringLiteral("Показывать интро при запуске"), frame),
                     "CheckBox2", 112, 16, 189, 17);
-  Place(new QLabel(QStringLiteral("Количество обрабатываемых строк/столбцов:"), frame), "Label1",
-        16, 40, 285, 15);
+  auto* label1 = Place(new QLabel(QStringLiteral("Количество обрабатываемых строк/столбцов:"), frame),
+                       "Label1", 16, 40, 285, 15);
   CheckBox3 = Place(new QCheckBox(QStringLiteral("минимальное:"), frame), "CheckBox3", 128, 56, 102, 17);
   SpinEdit1 = Place(new ClampingSpinBox(frame), "SpinEdit1", 232, 56, 57, 22);
   CheckBox4 = Place(new QCheckBox(QStringLiteral("максимальное:"), frame), "CheckBox4", 128, 80, 102, 17);
   SpinEdit2 = Place(new ClampingSpinBox(frame), "SpinEdit2", 232, 80, 57, 22);
   for (auto* spin : {SpinEdit1, SpinEdit2}) spin->setRange(1, 127);
 
-  Place(new QLabel(QStringLiteral("Прорисовка:"), frame), "Label2", 24, 104, 86, 15);
+  auto* label2 = Place(new QLabel(QStringLiteral("Прорисовка:"), frame), "Label2", 24, 104, 86, 15);
   ComboBox1 = Place(MakeList(frame, {QStringLiteral("полная"), QStringLiteral("частичная"),
                                      QStringLiteral("средняя"), QStringLiteral("отсутствует")}),
                     "ComboBox1", 112, 104, 145, 21);
-  Place(new QLabel(QStringLiteral("На пустых клетках рисовать:"), frame), "Label3", 56, 128, 150, 15);
+  auto* label3 = Place(new QLabel(QStringLiteral("На пустых клетках рисовать:"), frame), "Label3",
+                       56, 128, 150, 15);
   ComboBox3 = Place(MakeList(frame, {QStringLiteral("крест"), QStringLiteral("ничего")}),
                     "ComboBox3", 208, 128, 89, 21);
 
   OKButton = Place(new QPushButton(QStringLiteral("OK"), this), "OKButton", 56, 168, 75, 25);
   OKButton->setDefault(true);
   CancelButton = Place(new QPushButton(QStringLiteral("Отмена"), this), "CancelButton", 168, 168, 75, 25);
-  FitFontToPlaces();
+  FitFontToPlaces(this, {CheckBox1, CheckBox2, CheckBox3, CheckBox4, label1, label2, label3});
   connect(OKButton, &QPushButton::clicked, this, &TForm6::accept);
   connect(CancelButton, &QPushButton::clicked, this, &TForm6::reject);
 }
@@ -114,35 +106,7 @@ void TForm6::accept() {
 void TForm6::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     FormShow();
-    CentreOverParent();
+    CentreOverParent(this);
   }
   QDialog::showEvent(event);
-}
-
-// The controls keep their designed places, which suit a small (11-pixel)
-// font. Desktop fonts are often larger or wider, so the font shrinks until
-// every caption fits its place rather than being cut off.
-void TForm6::FitFontToPlaces() {
-  const QList<QWidget*> captioned{CheckBox1, CheckBox2, CheckBox3, CheckBox4,
-                                  findChild<QLabel*>(QStringLiteral("Label1")),
-                                  findChild<QLabel*>(QStringLiteral("Label2")),
-                                  findChild<QLabel*>(QStringLiteral("Label3"))};
-  const auto fits = [&] {
-    return std::all_of(captioned.begin(), captioned.end(),
-                       [](const QWidget* w) { return w->sizeHint().width() <= w->width(); });
-  };
-  QFont f = font();
-  for (int px = std::min(11, QFontInfo(f).pixelSize()); px >= 8; --px) {
-    f.setPixelSize(px);
-    setFont(f);
-    if (fits()) return;
-  }
-}
-
-void TForm6::CentreOverParent() {
-  const QWidget* owner = parentWidget();
-  if (!owner) return;
-  const QRect over = owner->window()->frameGeometry();
-  const QSize outer = frameGeometry().size();
-  move(over.center().x() - outer.width() / 2, over.center().y() - outer.height() / 2);
 }

@@ -41,8 +41,5 @@ class TForm6 : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void FitFontToPlaces();
-  void CentreOverParent();
-
   TSettings& settings_;
 };

@@ -1,0 +1,29 @@
+#pragma once
+// Matrices and clue texts written as text rows, for the file tests of both
+// test programs. Header-only and free of Qt, so the core tests can use it.
+#include <string>
+#include <vector>
+
+#include "model/Puzzle.h"
+
+// A matrix from rows of text: digits are values, "?" is undetermined.
+inline parr2 GridOf(const std::vector<std::string>& rows) {
+  parr2 m;
+  for (const std::string& row : rows) {
+    parr1 line;
+    for (char ch : row) line.push_back(ch == '?' ? 255 : static_cast<std::uint8_t>(ch - '0'));
+    m.push_back(line);
+  }
+  return m;
+}
+
+// One text line per clue-grid row, cells joined by "|".
+inline std::vector<std::string> Joined(const std::vector<std::vector<std::string>>& cells) {
+  std::vector<std::string> out;
+  for (const auto& row : cells) {
+    std::string line;
+    for (size_t i = 0; i < row.size(); ++i) line += (i ? "|" : "") + row[i];
+    out.push_back(line);
+  }
+  return out;
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+// How many pixels of rect (inclusive, in image coordinates) are exactly colour.
+inline int CountPixels(const QImage& image, const QRect& rect, const QColor& colour) {
+  int n = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x) n += image.pixelColor(x, y) == colour;
+  return n;
+}
