@@ -1,6 +1,9 @@
 #include "ui/CellPainting.h"
 
+#include <algorithm>
+
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <cstdlib>
 
@@ -71,7 +74,11 @@ void PaintClueCell(QPainter& painter, const QRect& rect, TColor value, const QSt
   painter.setClipRect(rect, Qt::IntersectClip);
   painter.setFont(font);
   painter.setPen(Qt::black);
-  painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+  // Small faces leave a blank pixel before the first glyph; starting the ink
+  // at the cell's edge lets two digits fit the default 8-pixel cell.
+  const int bearing = std::max(0, QFontMetrics(font).leftBearing(text.at(0)));
+  painter.drawText(rect.translated(-bearing, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                   text);
   painter.restore();
 }
 

@@ -15,14 +15,15 @@ constexpr int kStatusBarHeight = 19;
 constexpr int kButtonRightGap = 13;
 constexpr int kButtonBottomGap = 22;
 
-// The clue font: a small sans face, 9 pixels high, drawn without smoothing
-// so that the digits stay sharp in small cells, and narrowed so that two
-// digits fit the default 8-pixel cell.
+// The clue font: a small face, 9 pixels high, drawn without smoothing so
+// that the digits stay sharp in small cells. A narrowed monospaced face gives
+// every digit 4 pixels, so two digits fit the default 8-pixel cell and a 1
+// still reads as a 1.
 QFont ClueFont() {
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setStyleHint(QFont::SansSerif);
+  QFont font(QStringLiteral("DejaVu Sans Mono"));
+  font.setStyleHint(QFont::Monospace);
   font.setPixelSize(9);
-  font.setStretch(QFont::ExtraCondensed);
+  font.setStretch(70);
   font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }

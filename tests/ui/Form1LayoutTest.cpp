@@ -93,8 +93,9 @@ TEST_F(Form1LayoutTest, StatusPanelsAtStart) {
 }
 
 TEST_F(Form1LayoutTest, TwoDigitCluesFitTheDefaultCell) {
+  // The ink of the widest two digits, drawn from the cell's left edge.
   for (TStringGrid* grid : {form.StringGrid1, form.StringGrid2})
-    EXPECT_LE(QFontMetrics(grid->font()).horizontalAdvance(QStringLiteral("12")),
+    EXPECT_LE(QFontMetrics(grid->font()).tightBoundingRect(QStringLiteral("88")).width(),
               settings.CellSize)
         << grid->objectName().toStdString();
 }

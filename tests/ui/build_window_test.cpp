@@ -14,6 +14,7 @@
 #include "model/Colors.h"
 #include "support/ScriptedPrompter.h"
 #include "ui/AppState.h"
+#include "support/TempSettings.h"
 #include "ui/TForm1.h"
 #include "ui/TStatusBar.h"
 #include "ui/TStringGrid.h"
@@ -47,7 +48,12 @@ class BuildWindowTest : public ::testing::Test {
  protected:
   TAppState state;
   TWatchingPrompter prompter;
-  TForm1 form{state, prompter};
+  TempSettings storedSettings;
+  TForm1 form{state, prompter, storedSettings.Opener()};
+  BuildWindowTest() {
+    // Showing the window plays the intro: a fixed sequence, no sleeps.
+    form.SetIntroServices([] { return TIntroServices{MakeUniformRandom(1), [](int) {}}; });
+  }
   TJP& jp = state.JP;
   TSettings& settings = state.Settings;
 
