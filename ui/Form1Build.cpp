@@ -2,20 +2,14 @@
 // Cancel button.
 #include "solver/Build.h"
 #include "solver/ClueIntake.h"
+#include "ui/ClueGridText.h"
 #include "ui/TForm1.h"
-#include "ui/TStringGrid.h"
 
 void TForm1::N13Click() {
   // The menus are disabled during the search; a build started inside it
   // would rebuild the working state under the running search.
   if (searching_) return;
-  const auto rowClueText = [this](int col, int row) {
-    return StringGrid1->Cell(col, row).toStdString();
-  };
-  const auto colClueText = [this](int col, int row) {
-    return StringGrid2->Cell(col, row).toStdString();
-  };
-  if (!IntakeClueTexts(JP, rowClueText, colClueText, *this)) return;
+  if (!IntakeClueTexts(JP, ClueGridText(*StringGrid1), ClueGridText(*StringGrid2), *this)) return;
   RunBuild(JP, Settings, SolverFlags, *this);
 }
 

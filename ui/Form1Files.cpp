@@ -8,10 +8,9 @@
 #include "io/TsnFormat.h"
 #include "io/WebpbnXml.h"
 #include "ui/AppTitle.h"
-#include "ui/ClueNumbersFromGrids.h"
+#include "ui/ClueGridText.h"
 #include "ui/TForm1.h"
 #include "ui/TPrompter.h"
-#include "ui/TStatusBar.h"
 #include "ui/TStringGrid.h"
 
 namespace {
@@ -54,20 +53,9 @@ void ShowClueTexts(TStringGrid& grid, const std::vector<std::vector<std::string>
     }
 }
 
-void ShapeGrids(TForm1& form) {
-  const TJP& jp = form.JP;
-  form.StringGrid3->SetRowCount(jp.RowCount);
-  form.StringGrid3->SetColCount(jp.ColCount);
-  form.StringGrid2->SetRowCount(jp.DRowCount);
-  form.StringGrid2->SetColCount(jp.ColCount);
-  form.StringGrid1->SetColCount(jp.DColCount);
-  form.StringGrid1->SetRowCount(jp.RowCount);
-}
-
 void ShowLoadedPuzzle(TForm1& form, const TLoadedPuzzle& loaded) {
   form.N5Click();
   ApplyLoadedPuzzle(form.JP, loaded);
-  ShapeGrids(form);
   // Texts come from the reader: a 0 inside a .cwd line shows as "0".
   ShowClueTexts(*form.StringGrid1, loaded.Texts.Rows);
   ShowClueTexts(*form.StringGrid2, loaded.Texts.Cols);
@@ -77,7 +65,6 @@ void ShowLoadedPuzzle(TForm1& form, const TLoadedPuzzle& loaded) {
 void ShowTsnReadFailure(TForm1& form, const TReadError& error) {
   form.N5Click();
   ApplyTsnReadFailure(form.JP, error.PaletteRead);
-  ShapeGrids(form);
   form.N5Click();
   ShowClueTexts(*form.StringGrid1, {});
   ShowClueTexts(*form.StringGrid2, {});
@@ -120,7 +107,8 @@ QString AskSavePath(TForm1& form, const QString& filter, const QString& suffix) 
 // the old file stays whole when writing fails.
 template <class Writer>
 void SaveWith(TForm1& form, const QString& path, Writer write) {
-  if (!TakeClueNumbersFromGrids(*form.StringGrid1, *form.StringGrid2, form.JP)) {
+  if (!ReadClueTexts(form.JP, ClueGridText(*form.StringGrid1), ClueGridText(*form.StringGrid2),
+                     TClueValues::LowByte)) {
     form.Prompter.ShowMessage(QStringLiteral("Некорректные данные"));
     return;
   }
@@ -147,11 +135,9 @@ void TForm1::N4Click() {
   else if (!ReadChosenFile(*this, path, format))
     return;
 
+  // Lays the three grids out for the new counts, then the whole window repaints.
   ApplyGridSizes();
   update();
-  for (QWidget* part : {static_cast<QWidget*>(StringGrid1), static_cast<QWidget*>(StringGrid2),
-                        static_cast<QWidget*>(StringGrid3), static_cast<QWidget*>(StatusBar1)})
-    part->update();
   setWindowTitle(QFileInfo(path).fileName() + QStringLiteral(" - ") + AppTitle());
 }
 
