@@ -6,12 +6,15 @@
 #include "io/TsnFormat.h"
 #include "io/WebpbnXml.h"
 
-TPuzzleFormat FormatOfFileName(const std::string& name) {
+std::string ExtensionOf(const std::string& name) {
   const size_t dot = name.find_last_of('.');
   const size_t slash = name.find_last_of("/\\");
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-    return TPuzzleFormat::Unsupported;
-  const std::string ext = name.substr(dot);
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+  return name.substr(dot);
+}
+
+TPuzzleFormat FormatOfFileName(const std::string& name) {
+  const std::string ext = ExtensionOf(name);
   if (ext == ".tsn" || ext == ".TSN") return TPuzzleFormat::Tsn;
   if (ext == ".cwd" || ext == ".CWD") return TPuzzleFormat::Cwd;
   if (ext == ".xml" || ext == ".XML") return TPuzzleFormat::WebpbnXml;

@@ -12,6 +12,10 @@ enum class TPuzzleFormat { Tsn, Cwd, WebpbnXml, Non, OlsakG, Unsupported };
 // ".g"); anything else, mixed case included, is Unsupported.
 TPuzzleFormat FormatOfFileName(const std::string& name);
 
+// The extension of a file name: from the last dot on, the dot included, when
+// that dot stands after the last path separator; else empty.
+std::string ExtensionOf(const std::string& name);
+
 // Reads bytes in the given format (Unsupported gives the refusal
 // "Неподдерживаемый формат файла").
 TResult<TLoadedPuzzle> ReadPuzzle(const TBytes& bytes, TPuzzleFormat format);

@@ -3,13 +3,10 @@
 #include "io/FileAccess.h"
 
 TPuzzleFormat FormatOfFileNameAnyCase(const std::string& path) {
-  std::string name = path;
-  const size_t dot = name.find_last_of('.');
-  const size_t slash = name.find_last_of("/\\");
-  if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
-    for (size_t i = dot; i < name.size(); ++i)
-      if (name[i] >= 'A' && name[i] <= 'Z') name[i] = static_cast<char>(name[i] - 'A' + 'a');
-  return FormatOfFileName(name);
+  std::string ext = ExtensionOf(path);
+  for (char& ch : ext)
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  return FormatOfFileName(ext);
 }
 
 TResult<TLoadedPuzzle> ReadPuzzleFile(const std::string& path) {
