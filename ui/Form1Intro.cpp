@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "settings/WindowPlacement.h"
 #include "ui/TForm1.h"
 #include "ui/TStatusBar.h"
 #include "ui/TStringGrid.h"
@@ -17,13 +18,7 @@ void TForm1::SetOuterGeometry(const QRect& frame) {
     stateBeforeIntro_ = sized;
     setWindowState(windowState() & ~sized);
   }
-  // Qt places a window by its client rectangle; the frame adds the title
-  // bar and borders around it.
-  const QRect outer = frameGeometry();
-  const QRect inner = geometry();
-  const QMargins decoration(inner.left() - outer.left(), inner.top() - outer.top(),
-                            outer.right() - inner.right(), outer.bottom() - inner.bottom());
-  setGeometry(frame.marginsRemoved(decoration));
+  ApplyOuterGeometry(*this, {frame.height(), frame.width(), frame.left(), frame.top()});
 }
 
 QSize TForm1::ScreenSize() const {
