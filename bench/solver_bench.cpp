@@ -5,20 +5,28 @@
 #include <random>
 #include <vector>
 
+#include "io/PuzzleDraft.h"
 #include "solver/Build.h"
 
 namespace {
+// Measures the deduction: the search that follows a stalled deduction is
+// cancelled at its first step (a random 127 x 127 picture can take hours to
+// search; the corpus table measures searches on real puzzles).
 class TQuietHost : public TSolverHost {
  public:
+  explicit TQuietHost(TSolverFlags& flags) : flags_(flags) {}
   void PaintCellDirect(int, int, std::uint8_t) override {}
   void RepaintPicture() override {}
   void BlankUndetermined() override {}
   void SetStatusText(int, const std::string&) override {}
-  bool Confirm(const std::string&) override { return true; }
+  bool Confirm(const std::string&) override { return false; }
   void ShowMessage(const std::string&) override {}
-  void ProcessMessages() override {}
+  void ProcessMessages() override { flags_.CancelRequested = true; }
   void SetSearchControls(bool) override {}
   std::uint32_t NowMs() override { return 0; }
+
+ private:
+  TSolverFlags& flags_;
 };
 
 using TPicture = std::vector<std::vector<int>>;
@@ -43,45 +51,23 @@ TPicture DiagonalStripes(int size, int colors) {
   return picture;
 }
 
-std::vector<std::pair<int, int>> CluesOf(const std::vector<int>& cells) {
-  std::vector<std::pair<int, int>> clues;
-  for (std::size_t p = 0; p < cells.size();) {
-    std::size_t e = p;
-    while (e < cells.size() && cells[e] == cells[p]) ++e;
-    if (cells[p] != 0) clues.emplace_back(static_cast<int>(e - p), cells[p]);
-    p = e;
-  }
-  return clues;
-}
-
+// The puzzle whose solution is the picture, its clues placed as a reader
+// places them.
 TJP PuzzleOf(const TPicture& picture, int colors) {
-  const int size = static_cast<int>(picture.size());
-  TJP jp;
-  InitStartupPuzzle(jp, size, size, size, size);
-  jp.ColorCount = static_cast<std::uint8_t>(colors);
-  for (int r = 0; r < size; ++r) {
-    const auto clues = CluesOf(picture[r]);
-    for (std::size_t i = 0; i < clues.size(); ++i) {
-      jp.RowNumbers[r][size - clues.size() + i] = static_cast<std::uint8_t>(clues[i].first);
-      jp.RowColors[r][size - clues.size() + i] = static_cast<std::uint8_t>(clues[i].second);
-    }
-  }
-  for (int c = 0; c < size; ++c) {
-    std::vector<int> cells;
-    for (int r = 0; r < size; ++r) cells.push_back(picture[r][c]);
-    const auto clues = CluesOf(cells);
-    for (std::size_t i = 0; i < clues.size(); ++i) {
-      jp.ColNumbers[size - clues.size() + i][c] = static_cast<std::uint8_t>(clues[i].first);
-      jp.ColColors[size - clues.size() + i][c] = static_cast<std::uint8_t>(clues[i].second);
-    }
-  }
-  return jp;
+  parr2 cells;
+  for (const auto& row : picture) cells.emplace_back(row.begin(), row.end());
+  TPuzzleDraft draft;
+  draft.Rows = CluesOfRows(cells);
+  draft.Cols = CluesOfCols(cells);
+  draft.Palette.push_back(kWhite);
+  for (int i = 1; i < colors; ++i) draft.Palette.push_back(MakeColor(i, 255 - i, i * 2));
+  return BuildFromDraft(draft).value().Puzzle;
 }
 
 void RunAndCount(benchmark::State& state, const TJP& puzzle) {
   TSettings settings;
   TSolverFlags flags;
-  TQuietHost host;
+  TQuietHost host(flags);
   TBuildOutcome outcome;
   int undecided = 0;
   for (auto _ : state) {
