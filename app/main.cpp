@@ -4,16 +4,16 @@
 #include <QTranslator>
 #include <memory>
 
-#include "intro/AboutBox.h"
+#include "intro/AboutDialog.h"
 #include "ui/AppState.h"
-#include "ui/TForm1.h"
-#include "ui/TQtPrompter.h"
-#include "ui/dialogs/TCellNumbDlg.h"
-#include "ui/dialogs/TCellSizeDlg.h"
-#include "ui/dialogs/TForm4.h"
-#include "ui/dialogs/TForm5.h"
-#include "ui/dialogs/TForm6.h"
-#include "ui/dialogs/TForm8.h"
+#include "ui/MainWindow.h"
+#include "ui/QtPrompter.h"
+#include "ui/dialogs/GridSizeDialog.h"
+#include "ui/dialogs/CellSizeDialog.h"
+#include "ui/dialogs/ColorCountDialog.h"
+#include "ui/dialogs/PaletteDialog.h"
+#include "ui/dialogs/AlgorithmDialog.h"
+#include "ui/dialogs/NumberEntryDialog.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -26,30 +26,30 @@ int main(int argc, char** argv) {
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtTranslator);
 
-  TAppState state;
-  TQtPrompter prompter;
-  TForm1 form1(state, prompter);
-  prompter.SetParentWindow(&form1);
+  AppState state;
+  QtPrompter prompter;
+  MainWindow mainWindow(state, prompter);
+  prompter.SetParentWindow(&mainWindow);
 
   // The dialogs are created here, once, after the main window and in this
-  // order: TCellNumbDlg, TCellSizeDlg, TForm4, TForm5, TForm6, TForm7, TForm8.
-  // Each is held by a std::unique_ptr declared after form1 (so it goes first
+  // order: GridSizeDialog, CellSizeDialog, ColorCountDialog, PaletteDialog, AlgorithmDialog, AboutDialog, NumberEntryDialog.
+  // Each is held by a std::unique_ptr declared after mainWindow (so it goes first
   // at exit) and made known to the main window.
-  auto cellNumbDlg = std::make_unique<TCellNumbDlg>(form1);
-  form1.CellNumbDlg = cellNumbDlg.get();
-  auto cellSizeDlg = std::make_unique<TCellSizeDlg>(form1);
-  form1.CellSizeDlg = cellSizeDlg.get();
-  auto form4 = std::make_unique<TForm4>(form1);
-  form1.Form4 = form4.get();
-  auto form5 = std::make_unique<TForm5>(form1);
-  form1.Form5 = form5.get();
-  auto form6 = std::make_unique<TForm6>(state.Settings, &form1);
-  form1.Form6 = form6.get();
-  auto form7 = std::make_unique<TForm7>(&form1, &form1);
-  form1.Form7 = form7.get();
-  auto form8 = std::make_unique<TForm8>(form1);
-  form1.Form8 = form8.get();
+  auto gridSizeDialog = std::make_unique<GridSizeDialog>(mainWindow);
+  mainWindow.gridSizeDialog = gridSizeDialog.get();
+  auto cellSizeDialog = std::make_unique<CellSizeDialog>(mainWindow);
+  mainWindow.cellSizeDialog = cellSizeDialog.get();
+  auto countDialog = std::make_unique<ColorCountDialog>(mainWindow);
+  mainWindow.colorCountDialog = countDialog.get();
+  auto paletteDialog = std::make_unique<PaletteDialog>(mainWindow);
+  mainWindow.paletteDialog = paletteDialog.get();
+  auto algorithmDialog = std::make_unique<AlgorithmDialog>(state.settings, &mainWindow);
+  mainWindow.algorithmDialog = algorithmDialog.get();
+  auto aboutDialog = std::make_unique<AboutDialog>(&mainWindow, &mainWindow);
+  mainWindow.aboutDialog = aboutDialog.get();
+  auto entryDialog = std::make_unique<NumberEntryDialog>(mainWindow);
+  mainWindow.numberEntryDialog = entryDialog.get();
 
-  form1.show();
+  mainWindow.show();
   return app.exec();
 }

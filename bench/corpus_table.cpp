@@ -24,9 +24,9 @@
 
 namespace {
 namespace fs = std::filesystem;
-using TClock = std::chrono::steady_clock;
+using Clock = std::chrono::steady_clock;
 
-struct TOptions {
+struct Options {
   long TimeoutMs = 60000;
   unsigned Solutions = 2;
   std::string CsvPath;
@@ -34,7 +34,7 @@ struct TOptions {
   std::vector<std::string> Dirs;
 };
 
-struct TRow {
+struct TableRow {
   std::string Name;
   std::string Status = "timeout";  // until the child reports
   std::string Size;
@@ -52,11 +52,11 @@ long MaxRssKb() {
 }
 
 // The child's side: build, then one line to the parent.
-[[noreturn]] void BuildInChild(const std::string& path, const TOptions& options, int out) {
+[[noreturn]] void BuildInChild(const std::string& path, const Options& options, int out) {
   const long before = MaxRssKb();
-  TSolveOptions solve;
+  SolveOptions solve;
   solve.MaxSolutions = options.Solutions;
-  const TSolveReport report = SolvePuzzleFile(path, solve);
+  const SolveReport report = SolvePuzzleFile(path, solve);
   const long after = MaxRssKb();
   std::ostringstream line;
   const size_t rows = report.Picture.size();
@@ -69,15 +69,15 @@ long MaxRssKb() {
   _exit(0);
 }
 
-TRow Measure(const fs::path& path, const TOptions& options) {
-  TRow row;
+TableRow Measure(const fs::path& path, const Options& options) {
+  TableRow row;
   row.Name = path.parent_path().filename().string() + '/' + path.filename().string();
   int fds[2];
   if (pipe(fds) != 0) {
     row.Status = "error";
     return row;
   }
-  const auto start = TClock::now();
+  const auto start = Clock::now();
   std::cout.flush();
   const pid_t child = fork();
   if (child == 0) {
@@ -89,7 +89,7 @@ TRow Measure(const fs::path& path, const TOptions& options) {
   bool timedOut = false;
   for (;;) {
     const auto elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now() - start).count();
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
     if (elapsed >= options.TimeoutMs) {
       timedOut = true;
       break;
@@ -106,7 +106,7 @@ TRow Measure(const fs::path& path, const TOptions& options) {
   if (child > 0) waitpid(child, &status, 0);
   close(fds[0]);
   row.WallMs = static_cast<unsigned long>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now() - start).count());
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
   if (timedOut) return row;
   std::istringstream fields(received);
   if (!(fields >> row.Status >> row.Size >> row.EngineMs >> row.Lines >> row.PeakKb >>
@@ -115,7 +115,7 @@ TRow Measure(const fs::path& path, const TOptions& options) {
   return row;
 }
 
-std::vector<fs::path> CorpusFiles(const TOptions& options) {
+std::vector<fs::path> CorpusFiles(const Options& options) {
   std::vector<fs::path> files;
   for (const std::string& dir : options.Dirs) {
     std::vector<fs::path> here;
@@ -129,7 +129,7 @@ std::vector<fs::path> CorpusFiles(const TOptions& options) {
   return files;
 }
 
-void PrintRow(const TRow& r) {
+void PrintRow(const TableRow& r) {
   std::printf("%-58s %-10s %-7s %9lu %9lu %12llu %9ld %5lu\n", r.Name.c_str(), r.Status.c_str(),
               r.Size.c_str(), r.EngineMs, r.WallMs, r.Lines, r.PeakKb, r.Solutions);
   std::fflush(stdout);
@@ -145,7 +145,7 @@ const char* const kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
-  TOptions options;
+  Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
 
   std::printf("%-58s %-10s %-7s %9s %9s %12s %9s %5s\n", "puzzle", "status", "size", "engine_ms",
               "wall_ms", "lines", "peak_kb", "sols");
-  std::vector<TRow> rows;
+  std::vector<TableRow> rows;
   for (const fs::path& file : CorpusFiles(options)) {
     rows.push_back(Measure(file, options));
     PrintRow(rows.back());
@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
   unsigned long long lines = 0;
   long peak = 0;
   std::vector<std::pair<std::string, int>> counts;
-  for (const TRow& r : rows) {
+  for (const TableRow& r : rows) {
     engineMs += r.EngineMs;
     wallMs += r.WallMs;
     lines += r.Lines;
@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
   if (!options.CsvPath.empty()) {
     std::ofstream csv(options.CsvPath);
     csv << "puzzle,status,size,engine_ms,wall_ms,lines_analyzed,peak_kb,solutions\n";
-    for (const TRow& r : rows)
+    for (const TableRow& r : rows)
       csv << r.Name << ',' << r.Status << ',' << r.Size << ',' << r.EngineMs << ',' << r.WallMs
           << ',' << r.Lines << ',' << r.PeakKb << ',' << r.Solutions << '\n';
     if (!csv) {

@@ -12,9 +12,9 @@ namespace {
 // Measures the deduction: the search that follows a stalled deduction is
 // cancelled at its first step (a random 127 x 127 picture can take hours to
 // search; the corpus table measures searches on real puzzles).
-class TQuietHost : public TSolverHost {
+class QuietHost : public SolverHost {
  public:
-  explicit TQuietHost(TSolverFlags& flags) : flags_(flags) {}
+  explicit QuietHost(SolverFlags& flags) : flags_(flags) {}
   void PaintCellDirect(int, int, std::uint8_t) override {}
   void RepaintPicture() override {}
   void BlankUndetermined() override {}
@@ -26,16 +26,16 @@ class TQuietHost : public TSolverHost {
   std::uint32_t NowMs() override { return 0; }
 
  private:
-  TSolverFlags& flags_;
+  SolverFlags& flags_;
 };
 
-using TPicture = std::vector<std::vector<int>>;
+using CellRows = std::vector<std::vector<int>>;
 
-TPicture RandomPicture(int size, int colors, double density, unsigned seed) {
+CellRows RandomPicture(int size, int colors, double density, unsigned seed) {
   std::mt19937 random(seed);
   std::uniform_real_distribution<double> unit(0, 1);
   std::uniform_int_distribution<int> color(1, colors - 1);
-  TPicture picture(size, std::vector<int>(size));
+  CellRows picture(size, std::vector<int>(size));
   for (auto& row : picture)
     for (int& v : row) v = unit(random) < density ? color(random) : 0;
   for (int i = 0; i < size; ++i)  // no line without a clue
@@ -44,8 +44,8 @@ TPicture RandomPicture(int size, int colors, double density, unsigned seed) {
 }
 
 // Every cell differs from its neighbours: one-cell clues filling every line.
-TPicture DiagonalStripes(int size, int colors) {
-  TPicture picture(size, std::vector<int>(size));
+CellRows DiagonalStripes(int size, int colors) {
+  CellRows picture(size, std::vector<int>(size));
   for (int r = 0; r < size; ++r)
     for (int c = 0; c < size; ++c) picture[r][c] = (r + c) % (colors - 1) + 1;
   return picture;
@@ -53,29 +53,29 @@ TPicture DiagonalStripes(int size, int colors) {
 
 // The puzzle whose solution is the picture, its clues placed as a reader
 // places them.
-TJP PuzzleOf(const TPicture& picture, int colors) {
-  parr2 cells;
+Puzzle PuzzleOf(const CellRows& picture, int colors) {
+  ByteGrid cells;
   for (const auto& row : picture) cells.emplace_back(row.begin(), row.end());
-  TPuzzleDraft draft;
+  PuzzleDraft draft;
   draft.Rows = CluesOfRows(cells);
   draft.Cols = CluesOfCols(cells);
   draft.Palette.push_back(kWhite);
   for (int i = 1; i < colors; ++i) draft.Palette.push_back(MakeColor(i, 255 - i, i * 2));
-  return BuildFromDraft(draft).value().Puzzle;
+  return BuildFromDraft(draft).value().puzzle;
 }
 
-void RunAndCount(benchmark::State& state, const TJP& puzzle) {
-  TSettings settings;
-  TSolverFlags flags;
-  TQuietHost host(flags);
-  TBuildOutcome outcome;
+void RunAndCount(benchmark::State& state, const Puzzle& source) {
+  Settings settings;
+  SolverFlags flags;
+  QuietHost host(flags);
+  BuildOutcome outcome;
   int undecided = 0;
   for (auto _ : state) {
-    TJP jp = puzzle;
-    outcome = RunBuild(jp, settings, flags, host);
+    Puzzle puzzle = source;
+    outcome = RunBuild(puzzle, settings, flags, host);
     state.PauseTiming();
     undecided = 0;
-    for (const parr1& row : jp.Picture)
+    for (const ByteRow& row : puzzle.Picture)
       for (std::uint8_t v : row) undecided += v == kUndetermined;
     state.ResumeTiming();
   }

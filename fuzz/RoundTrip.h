@@ -4,13 +4,13 @@
 #include "FuzzChecks.h"
 #include "io/WebpbnXml.h"
 
-inline void CheckXmlRoundTrip(const TLoadedPuzzle& loaded) {
-  const TJP& p = loaded.Puzzle;
+inline void CheckXmlRoundTrip(const LoadedPuzzle& loaded) {
+  const Puzzle& p = loaded.puzzle;
   auto again = ParseWebpbnXml(WriteWebpbnXml(p));
   Require(again.ok());
-  const TJP& q = again.value().Puzzle;
+  const Puzzle& q = again.value().puzzle;
   Require(q.RowCount == p.RowCount && q.ColCount == p.ColCount);
-  Require(q.DRowCount == p.DRowCount && q.DColCount == p.DColCount);
+  Require(q.ColumnClueDepth == p.ColumnClueDepth && q.RowClueDepth == p.RowClueDepth);
   Require(q.RowNumbers == p.RowNumbers && q.ColNumbers == p.ColNumbers);
   Require(q.RowColors == p.RowColors && q.ColColors == p.ColColors);
   Require(q.ColorCount == p.ColorCount);
@@ -19,7 +19,7 @@ inline void CheckXmlRoundTrip(const TLoadedPuzzle& loaded) {
 
 // The whole check of a reader whose puzzles go through XML: a refused input
 // must say why; an accepted one must be sound and survive the round trip.
-inline int CheckReadThroughXml(const TResult<TLoadedPuzzle>& read) {
+inline int CheckReadThroughXml(const ReadResult<LoadedPuzzle>& read) {
   if (!read.ok()) {
     Require(!read.error().Message.empty());
     return 0;

@@ -2,5 +2,5 @@
 #include "io/OlsakFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-  return CheckReadThroughXml(ParseOlsakG(TBytes(data, data + size)));
+  return CheckReadThroughXml(ParseOlsakG(Bytes(data, data + size)));
 }

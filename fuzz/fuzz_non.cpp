@@ -2,5 +2,5 @@
 #include "io/NonFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-  return CheckReadThroughXml(ParseNon(TBytes(data, data + size)));
+  return CheckReadThroughXml(ParseNon(Bytes(data, data + size)));
 }

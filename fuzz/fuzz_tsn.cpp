@@ -5,14 +5,14 @@
 
 // A native file that reads writes back as exactly its own first bytes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-  const TBytes bytes(data, data + size);
+  const Bytes bytes(data, data + size);
   auto read = ReadTsn(bytes);
   if (!read.ok()) {
     Require(!read.error().Message.empty());
     return 0;
   }
   CheckLoadedPuzzle(read.value());
-  const TBytes written = WriteTsn(read.value().Puzzle);
+  const Bytes written = WriteTsn(read.value().puzzle);
   Require(written.size() <= bytes.size());
   Require(std::equal(written.begin(), written.end(), bytes.begin()));
   return 0;

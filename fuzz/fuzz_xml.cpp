@@ -2,5 +2,5 @@
 #include "io/WebpbnXml.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-  return CheckReadThroughXml(ParseWebpbnXml(TBytes(data, data + size)));
+  return CheckReadThroughXml(ParseWebpbnXml(Bytes(data, data + size)));
 }

@@ -12,7 +12,7 @@ constexpr int kLitSideShade = 35;      // sides of a line the light runs along
 constexpr int kEmblemPassPauseMs = 40;
 }  // namespace
 
-TIntroAnimation::TIntroAnimation(TIntroWindow& window, TIntroServices services)
+IntroAnimation::IntroAnimation(IntroWindow& window, IntroServices services)
     : window_(window),
       services_(std::move(services)),
       canvas_(window.IntroCanvas()),
@@ -22,7 +22,7 @@ TIntroAnimation::TIntroAnimation(TIntroWindow& window, TIntroServices services)
       figure_(MakeIntroFigure(W_, H_)),
       heads_(static_cast<size_t>(grid_.nRows + grid_.nCols), 0) {}
 
-void TIntroAnimation::Play() {
+void IntroAnimation::Play() {
   if (grid_.cell <= 0) return;  // a window too small to hold a single line
   GrowLines();
   Sleep(300);
@@ -33,7 +33,7 @@ void TIntroAnimation::Play() {
 
 // ---- Phase 1 ---------------------------------------------------------------
 
-void TIntroAnimation::GrowLines() {
+void IntroAnimation::GrowLines() {
   const int lines = grid_.nRows + grid_.nCols;
   if (lines == 0) return;
   while (started_ < lines || finished_ < started_) {
@@ -49,7 +49,7 @@ void TIntroAnimation::GrowLines() {
   }
 }
 
-void TIntroAnimation::StartLine(int line, int direction) {
+void IntroAnimation::StartLine(int line, int direction) {
   if (line < 0 || line >= static_cast<int>(heads_.size()) || heads_[line] != 0) return;
   ++started_;
   heads_[line] = direction == 0 ? 1 : -1;
@@ -71,14 +71,14 @@ void TIntroAnimation::StartLine(int line, int direction) {
   put(edge, core - 1, kSideShade);
 }
 
-void TIntroAnimation::AdvanceLines() {
+void IntroAnimation::AdvanceLines() {
   // Horizontal lines come first in the numbering, so one loop keeps the order.
   for (int line = 0; line < static_cast<int>(heads_.size()); ++line)
     if (AdvanceLine(line)) ++finished_;
 }
 
 // Returns whether the line reached the far edge with this step.
-bool TIntroAnimation::AdvanceLine(int line) {
+bool IntroAnimation::AdvanceLine(int line) {
   const bool horizontal = line < grid_.nRows;
   const int core = horizontal ? (line + 1) * grid_.cell - 1 : (line - grid_.nRows + 1) * grid_.cell - 1;
   const int length = horizontal ? W_ : H_;
@@ -112,18 +112,18 @@ bool TIntroAnimation::AdvanceLine(int line) {
 
 // ---- Phase 2 ---------------------------------------------------------------
 
-void TIntroAnimation::Shuffle(std::vector<int>& order, int last) {
+void IntroAnimation::Shuffle(std::vector<int>& order, int last) {
   order.resize(static_cast<size_t>(last) + 1);
   for (int i = 0; i <= last; ++i) order[i] = i;
   for (int i = last; i > 0; --i) std::swap(order[i], order[RandomBelow(i + 1)]);
 }
 
-void TIntroAnimation::MakeVisitOrders() {
+void IntroAnimation::MakeVisitOrders() {
   Shuffle(orderX_, W_);
   Shuffle(orderY_, H_);
 }
 
-int TIntroAnimation::LightFigure() {
+int IntroAnimation::LightFigure() {
   MakeVisitOrders();
   marks_.assign(static_cast<size_t>(W_ + 1) * (H_ + 1), 0);
   for (int x = 0; x <= W_; ++x)
@@ -139,8 +139,8 @@ int TIntroAnimation::LightFigure() {
 
 // One pass over the figure's box in random order. Returns whether another
 // pass is due: something changed and the brightest shade was not reached.
-bool TIntroAnimation::FigurePass(int pass) {
-  const TIntroFigure& f = figure_;
+bool IntroAnimation::FigurePass(int pass) {
+  const IntroFigure& f = figure_;
   const int left = FigureLeft(f) - 1, right = FigureRight(f) + 1;
   const int top = f.t - 2, bottom = f.b + 2;
   bool changed = false;
@@ -173,7 +173,7 @@ bool TIntroAnimation::FigurePass(int pass) {
 
 // ---- Phase 3 ---------------------------------------------------------------
 
-int TIntroAnimation::SpreadEmblem() {
+int IntroAnimation::SpreadEmblem() {
   if (orderX_.empty()) MakeVisitOrders();
   marks_.assign(static_cast<size_t>(W_ + 1) * (H_ + 1), 0);
   for (int x = 0; x <= W_; ++x)
@@ -192,7 +192,7 @@ int TIntroAnimation::SpreadEmblem() {
   }
 }
 
-bool TIntroAnimation::EmblemPass(bool first) {
+bool IntroAnimation::EmblemPass(bool first) {
   bool lit = false;
   for (int j = 0; j < grid_.nCols; ++j) {
     const int x = (j + 1) * grid_.cell - 1;
@@ -208,7 +208,7 @@ bool TIntroAnimation::EmblemPass(bool first) {
 // A lit pixel of the emblem (any lit core pixel in the first pass) passes the
 // light to the cores next to it and dims the sides beside it. Returns
 // whether it set a pixel.
-bool TIntroAnimation::LightAround(int x, int y, bool vertical, bool first) {
+bool IntroAnimation::LightAround(int x, int y, bool vertical, bool first) {
   if (!HasMark(x, y)) return false;
   const size_t index = static_cast<size_t>(x) * (H_ + 1) + y;
   if (spent_[index]) return false;
@@ -240,8 +240,8 @@ constexpr int kStageWidth = 550;
 constexpr int kStageHeight = 500;
 }  // namespace
 
-TIntroSavedState PrepareIntro(TIntroWindow& window) {
-  TIntroSavedState saved;
+IntroSavedState PrepareIntro(IntroWindow& window) {
+  IntroSavedState saved;
   saved.geometry = window.OuterGeometry();
   const QSize screen = window.ScreenSize();
   window.SetOuterGeometry(QRect((screen.width() - kStageWidth) / 2, (screen.height() - kStageHeight) / 2,
@@ -255,11 +255,11 @@ TIntroSavedState PrepareIntro(TIntroWindow& window) {
   return saved;
 }
 
-void PlayIntro(TIntroWindow& window, const TIntroServices& services) {
-  TIntroAnimation(window, services).Play();
+void PlayIntro(IntroWindow& window, const IntroServices& services) {
+  IntroAnimation(window, services).Play();
 }
 
-void RestoreIntro(TIntroWindow& window, const TIntroSavedState& saved) {
+void RestoreIntro(IntroWindow& window, const IntroSavedState& saved) {
   window.SetIntroCanvasShown(false);
   window.SetWindowColor(saved.color);
   window.SetOuterGeometry(saved.geometry);
@@ -267,8 +267,8 @@ void RestoreIntro(TIntroWindow& window, const TIntroSavedState& saved) {
   window.SetGridsVisible(true);
 }
 
-void RunIntro(TIntroWindow& window, const TIntroServices& services) {
-  const TIntroSavedState saved = PrepareIntro(window);
+void RunIntro(IntroWindow& window, const IntroServices& services) {
+  const IntroSavedState saved = PrepareIntro(window);
   PlayIntro(window, services);
   RestoreIntro(window, saved);
 }

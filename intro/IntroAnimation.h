@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "intro/IntroCanvas.h"
+#include "intro/ShadeCanvas.h"
 #include "intro/IntroGeometry.h"
 #include "intro/IntroServices.h"
 #include "intro/IntroWindow.h"
@@ -9,10 +9,10 @@
 // The intro's drawing: grid lines growing from the edges, a figure lighting
 // up where it crosses them, and light flowing from it into an emblem. It
 // draws straight onto the window's surface and blocks until it is done.
-class TIntroAnimation {
+class IntroAnimation {
  public:
   // Takes W x H from the window's outer size, as the stage was set up.
-  TIntroAnimation(TIntroWindow& window, TIntroServices services);
+  IntroAnimation(IntroWindow& window, IntroServices services);
 
   // The three phases with their pauses: the whole animation.
   void Play();
@@ -34,8 +34,8 @@ class TIntroAnimation {
   // Moves every started, unfinished line on by one pixel.
   void AdvanceLines();
 
-  const TIntroGrid& Grid() const { return grid_; }
-  const TIntroFigure& Figure() const { return figure_; }
+  const IntroGrid& Grid() const { return grid_; }
+  const IntroFigure& Figure() const { return figure_; }
   int Width() const { return W_; }
   int Height() const { return H_; }
 
@@ -54,13 +54,13 @@ class TIntroAnimation {
   bool EmblemPass(bool first);
   bool LightAround(int x, int y, bool vertical, bool first);
 
-  TIntroWindow& window_;
-  TIntroServices services_;
-  TIntroCanvas canvas_;
+  IntroWindow& window_;
+  IntroServices services_;
+  ShadeCanvas canvas_;
   int W_;
   int H_;
-  TIntroGrid grid_;
-  TIntroFigure figure_;
+  IntroGrid grid_;
+  IntroFigure figure_;
 
   std::vector<int> heads_;  // per line: 0 idle, p > 0 from the near edge, p < 0 from the far one
   int started_ = 0;
@@ -74,13 +74,13 @@ class TIntroAnimation {
 // The three steps the main window runs. PrepareIntro turns the window into
 // a black 550 x 500 stage in the middle of the screen, without menus and
 // grids, and returns what RestoreIntro needs to give the window back.
-struct TIntroSavedState {
+struct IntroSavedState {
   QRect geometry;
   QColor color;
 };
-TIntroSavedState PrepareIntro(TIntroWindow& window);
-void PlayIntro(TIntroWindow& window, const TIntroServices& services);
-void RestoreIntro(TIntroWindow& window, const TIntroSavedState& saved);
+IntroSavedState PrepareIntro(IntroWindow& window);
+void PlayIntro(IntroWindow& window, const IntroServices& services);
+void RestoreIntro(IntroWindow& window, const IntroSavedState& saved);
 
 // Prepare, play and restore in one go.
-void RunIntro(TIntroWindow& window, const TIntroServices& services);
+void RunIntro(IntroWindow& window, const IntroServices& services);

@@ -4,7 +4,7 @@
 
 #include "intro/IntroGeometry.h"
 
-TEmblemBounds EmblemBounds(const TIntroFigure& f) {
+EmblemBox EmblemBounds(const IntroFigure& f) {
   return {(f.W / 2) / 7, f.t + f.d / 2 - 4 * f.d / 9, f.W - f.W / 10, f.b + (f.H - f.b) / 2};
 }
 
@@ -12,8 +12,8 @@ TEmblemBounds EmblemBounds(const TIntroFigure& f) {
 // both sides, and a plinth under the feet reaching down to the ring. The
 // bar and the plinth touch the figure, so the light leaving it in the first
 // pass runs on into the ring.
-bool InEmblem(const TIntroFigure& f, int x, int y) {
-  const TEmblemBounds box = EmblemBounds(f);
+bool InEmblem(const IntroFigure& f, int x, int y) {
+  const EmblemBox box = EmblemBounds(f);
   if (x < box.left || x > box.right || y < box.top || y > box.bottom) return false;
 
   const int ringY = (box.top + box.bottom) / 2;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-TIntroGrid MakeIntroGrid(int W, int H) {
-  TIntroGrid grid;
+IntroGrid MakeIntroGrid(int W, int H) {
+  IntroGrid grid;
   grid.cell = static_cast<int>(std::floor(std::min(W, H) / 30.0));
   if (grid.cell <= 0) return grid;  // too small a window for any line
   grid.nCols = static_cast<int>(std::floor(W / static_cast<double>(grid.cell)));
@@ -13,12 +13,12 @@ TIntroGrid MakeIntroGrid(int W, int H) {
   return grid;
 }
 
-bool OnLineCore(const TIntroGrid& grid, int x, int y) {
+bool OnLineCore(const IntroGrid& grid, int x, int y) {
   return grid.cell > 0 && ((x + 1) % grid.cell == 0 || (y + 1) % grid.cell == 0);
 }
 
-TIntroFigure MakeIntroFigure(int W, int H) {
-  TIntroFigure f;
+IntroFigure MakeIntroFigure(int W, int H) {
+  IntroFigure f;
   f.W = W;
   f.H = H;
   f.m = std::min(W, H);
@@ -35,10 +35,10 @@ namespace {
 bool Between(int v, int lo, int hi) { return lo <= v && v <= hi; }
 }  // namespace
 
-int FigureLeft(const TIntroFigure& f) { return f.cx - ((f.n - f.t) - (f.n - f.t) / 8); }
-int FigureRight(const TIntroFigure& f) { return f.cx + ((f.n - f.t) - (f.n - f.t) / 8); }
+int FigureLeft(const IntroFigure& f) { return f.cx - ((f.n - f.t) - (f.n - f.t) / 8); }
+int FigureRight(const IntroFigure& f) { return f.cx + ((f.n - f.t) - (f.n - f.t) / 8); }
 
-bool InFigure(const TIntroFigure& f, int x, int y) {
+bool InFigure(const IntroFigure& f, int x, int y) {
   const int halfBody = (f.b - f.cy) / 2;
   const int shoulders = f.t + f.d / 6;
   const bool body = Between(x, f.cx - halfBody, f.cx + halfBody) && Between(y, shoulders, f.n);

@@ -1,19 +1,19 @@
 #pragma once
 
 // The lattice the intro's lines are drawn on, for a window of W x H.
-struct TIntroGrid {
+struct IntroGrid {
   int cell = 0;   // distance between neighbouring lines
   int nRows = 0;  // horizontal lines, cores on y = (i + 1)·cell - 1
   int nCols = 0;  // vertical lines, cores on x = (j + 1)·cell - 1
 };
-TIntroGrid MakeIntroGrid(int W, int H);
+IntroGrid MakeIntroGrid(int W, int H);
 
 // Whether (x, y) lies on the core of a horizontal or a vertical line.
-bool OnLineCore(const TIntroGrid& grid, int x, int y);
+bool OnLineCore(const IntroGrid& grid, int x, int y);
 
 // The sizes every shape of the intro derives from, so that the figure and
 // the emblem scale with the window.
-struct TIntroFigure {
+struct IntroFigure {
   int W = 0, H = 0;
   int m = 0;   // min(W, H)
   int cx = 0;  // horizontal centre
@@ -23,20 +23,20 @@ struct TIntroFigure {
   int d = 0;   // height of the figure
   int n = 0;   // waist: where the body ends and the legs begin
 };
-TIntroFigure MakeIntroFigure(int W, int H);
+IntroFigure MakeIntroFigure(int W, int H);
 
 // The standing figure: body, arms, head, neck and legs.
-bool InFigure(const TIntroFigure& f, int x, int y);
+bool InFigure(const IntroFigure& f, int x, int y);
 
 // Leftmost and rightmost columns a pass over the figure visits.
-int FigureLeft(const TIntroFigure& f);
-int FigureRight(const TIntroFigure& f);
+int FigureLeft(const IntroFigure& f);
+int FigureRight(const IntroFigure& f);
 
 // The emblem around the figure that the light flows into at the end.
-bool InEmblem(const TIntroFigure& f, int x, int y);
+bool InEmblem(const IntroFigure& f, int x, int y);
 
 // The box the emblem stays in, bounds included.
-struct TEmblemBounds {
+struct EmblemBox {
   int left, top, right, bottom;
 };
-TEmblemBounds EmblemBounds(const TIntroFigure& f);
+EmblemBox EmblemBounds(const IntroFigure& f);

@@ -13,7 +13,7 @@ std::function<int(int)> MakeUniformRandom(std::uint32_t seed) {
   };
 }
 
-TIntroServices ProductionIntroServices() {
+IntroServices ProductionIntroServices() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   const auto seed = static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
   return {MakeUniformRandom(seed),

@@ -4,7 +4,7 @@
 
 // Randomness and waiting, handed to the intro so that tests can fix the
 // random sequence and skip the sleeps.
-struct TIntroServices {
+struct IntroServices {
   // A uniformly drawn integer from 0 .. n - 1, for n >= 1.
   std::function<int(int n)> randomBelow;
   // Blocks the calling thread for the given number of milliseconds.
@@ -15,4 +15,4 @@ struct TIntroServices {
 std::function<int(int)> MakeUniformRandom(std::uint32_t seed);
 
 // Seeded from the clock and sleeping for real: what the program uses.
-TIntroServices ProductionIntroServices();
+IntroServices ProductionIntroServices();

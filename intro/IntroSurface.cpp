@@ -3,7 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-TIntroSurface::TIntroSurface(QWidget* parent, const QColor& color)
+IntroSurface::IntroSurface(QWidget* parent, const QColor& color)
     : QWidget(parent), image_(parent->size(), QImage::Format_RGB32) {
   image_.fill(color);
   // The image paints every pixel, so Qt need not clear beneath it.
@@ -13,7 +13,7 @@ TIntroSurface::TIntroSurface(QWidget* parent, const QColor& color)
   show();
 }
 
-void TIntroSurface::paintEvent(QPaintEvent* event) {
+void IntroSurface::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.drawImage(event->rect().topLeft(), image_, event->rect());
 }

@@ -5,11 +5,11 @@
 // A widget that covers its parent and shows an image the intro draws on.
 // The main window can create one over its client area while the intro plays
 // and return its image as the intro canvas.
-class TIntroSurface : public QWidget {
+class IntroSurface : public QWidget {
   Q_OBJECT
  public:
   // Covers the whole of `parent`, filled with `color`.
-  TIntroSurface(QWidget* parent, const QColor& color);
+  IntroSurface(QWidget* parent, const QColor& color);
 
   QImage& Image() { return image_; }
 

@@ -9,13 +9,13 @@
 //
 // The main window plays the intro at its first activation,
 //   if (IntroPending) { RunIntro(*this, ProductionIntroServices()); IntroPending = false; }
-// and hands itself to the about box, TForm7(this, this), whose picture
+// and hands itself to the about box, AboutDialog(this, this), whose picture
 // replays it. Everything runs on the window thread without the event loop, so
-// RepaintNow has to paint synchronously (QWidget::repaint). A TIntroSurface
+// RepaintNow has to paint synchronously (QWidget::repaint). An IntroSurface
 // laid over the client area makes a ready canvas.
-class TIntroWindow {
+class IntroWindow {
  public:
-  virtual ~TIntroWindow() = default;
+  virtual ~IntroWindow() = default;
 
   // Outer geometry: left, top, width and height of the window frame.
   virtual QRect OuterGeometry() const = 0;
@@ -25,7 +25,7 @@ class TIntroWindow {
 
   // The five top-level menus "Файл", "Вид", "Рисунок", "Настройки", "Помощь".
   virtual void SetMenusVisible(bool visible) = 0;
-  // StringGrid1, StringGrid2, StringGrid3 and StatusBar1.
+  // rowClueGrid, columnClueGrid, pictureGrid and statusPanels.
   virtual void SetGridsVisible(bool visible) = 0;
 
   virtual QColor WindowColor() const = 0;

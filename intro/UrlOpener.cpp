@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-TUrlOpener DesktopUrlOpener() {
+UrlOpener DesktopUrlOpener() {
   return [](const QString& target) {
     // A web address may be written without its scheme, as people write them.
     const bool mail = target.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive);

@@ -4,6 +4,6 @@
 
 // Hands a link's text to the desktop to open (mail program, browser). The
 // outcome is not reported: a missing handler means nothing happens.
-using TUrlOpener = std::function<void(const QString& target)>;
+using UrlOpener = std::function<void(const QString& target)>;
 
-TUrlOpener DesktopUrlOpener();
+UrlOpener DesktopUrlOpener();

@@ -12,14 +12,14 @@ int HexDigit(char ch) {
   return -1;
 }
 
-struct TNamed {
+struct NameAndColor {
   const char* name;
   std::uint32_t rgb;  // 0xRRGGBB
 };
 
 // The common colour words of the X colour database (its values, which
 // differ from the web's for a few words such as green and grey).
-constexpr TNamed kNames[] = {
+constexpr NameAndColor kNames[] = {
     {"black", 0x000000},       {"white", 0xFFFFFF},        {"red", 0xFF0000},
     {"green", 0x00FF00},       {"blue", 0x0000FF},         {"yellow", 0xFFFF00},
     {"cyan", 0x00FFFF},        {"magenta", 0xFF00FF},      {"orange", 0xFFA500},
@@ -42,13 +42,13 @@ constexpr TNamed kNames[] = {
     {"aquamarine", 0x7FFFD4},  {"darkviolet", 0x9400D3},   {"yellowgreen", 0x9ACD32},
 };
 
-TColor FromRgb(std::uint32_t rgb) {
+RgbColor FromRgb(std::uint32_t rgb) {
   return MakeColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
 }  // namespace
 
-std::optional<TColor> ParseHexColor(std::string_view digits) {
+std::optional<RgbColor> ParseHexColor(std::string_view digits) {
   if (digits.size() != 3 && digits.size() != 6) return std::nullopt;
   std::uint32_t rgb = 0;
   for (char ch : digits) {
@@ -60,7 +60,7 @@ std::optional<TColor> ParseHexColor(std::string_view digits) {
   return FromRgb(rgb);
 }
 
-std::optional<TColor> NamedColor(std::string_view word) {
+std::optional<RgbColor> NamedColor(std::string_view word) {
   if (!word.empty() && word[0] == '#') {
     if (word.size() != 7) return std::nullopt;
     return ParseHexColor(word.substr(1));
@@ -68,7 +68,7 @@ std::optional<TColor> NamedColor(std::string_view word) {
   std::string lower;
   for (char ch : word)
     if (ch != ' ') lower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  for (const TNamed& n : kNames)
+  for (const NameAndColor& n : kNames)
     if (lower == n.name) return FromRgb(n.rgb);
   return std::nullopt;
 }

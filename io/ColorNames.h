@@ -5,8 +5,8 @@
 #include "model/Colors.h"
 
 // "RGB" or "RRGGBB" hexadecimal digits (no prefix) as a colour value.
-std::optional<TColor> ParseHexColor(std::string_view digits);
+std::optional<RgbColor> ParseHexColor(std::string_view digits);
 
 // A colour word as X window systems name them ("red", "orange",
 // "lightblue"...), any letter case, or "#RRGGBB".
-std::optional<TColor> NamedColor(std::string_view word);
+std::optional<RgbColor> NamedColor(std::string_view word);

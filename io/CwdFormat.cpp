@@ -9,13 +9,13 @@ namespace {
 
 // The numbers of one row or column line as the file gives them, trailing
 // zeros included (they widen the clue grid but are not placed).
-using TNumberLine = std::vector<std::uint8_t>;
+using NumberList = std::vector<std::uint8_t>;
 
-class TCwdParser {
+class CwdParser {
  public:
-  explicit TCwdParser(const TBytes& bytes) : lines_(SplitLines(bytes)) {}
+  explicit CwdParser(const Bytes& bytes) : lines_(SplitLines(bytes)) {}
 
-  std::optional<TReadError> Parse() {
+  std::optional<ReadError> Parse() {
     if (auto e = HeaderNumber("число строк рисунка", rows_)) return e;
     if (auto e = HeaderNumber("число столбцов рисунка", cols_)) return e;
     rowLines_.resize(rows_);
@@ -30,34 +30,34 @@ class TCwdParser {
     return std::nullopt;
   }
 
-  TLoadedPuzzle Build() const {
-    TLoadedPuzzle result;
-    TJP& p = result.Puzzle;
+  LoadedPuzzle Build() const {
+    LoadedPuzzle result;
+    Puzzle& p = result.puzzle;
     SetStartupPalette(p);
     p.RowCount = static_cast<std::uint8_t>(rows_);
     p.ColCount = static_cast<std::uint8_t>(cols_);
-    p.DColCount = static_cast<std::uint8_t>(Widest(rowLines_));
-    p.DRowCount = static_cast<std::uint8_t>(Widest(colLines_));
+    p.RowClueDepth = static_cast<std::uint8_t>(Widest(rowLines_));
+    p.ColumnClueDepth = static_cast<std::uint8_t>(Widest(colLines_));
     p.ColorCount = 2;
     // The import knows nothing of the background's colour.
     p.Palette[0] = kNoColor;
     p.Palette[1] = kBlack;
     ResizePuzzle(p);
     MarkAllUndetermined(p);
-    result.Texts.Rows.assign(rows_, std::vector<std::string>(p.DColCount));
-    result.Texts.Cols.assign(p.DRowCount, std::vector<std::string>(cols_));
+    result.Texts.Rows.assign(rows_, std::vector<std::string>(p.RowClueDepth));
+    result.Texts.Cols.assign(p.ColumnClueDepth, std::vector<std::string>(cols_));
     for (int r = 0; r < rows_; ++r) {
-      const TNumberLine& line = rowLines_[r];
-      const int s = p.DColCount - 1 - LastNonZero(line);
-      for (int k = s; k < p.DColCount; ++k) {
+      const NumberList& line = rowLines_[r];
+      const int s = p.RowClueDepth - 1 - LastNonZero(line);
+      for (int k = s; k < p.RowClueDepth; ++k) {
         p.RowNumbers[r][k] = line[k - s];
         result.Texts.Rows[r][k] = std::to_string(line[k - s]);
       }
     }
     for (int c = 0; c < cols_; ++c) {
-      const TNumberLine& line = colLines_[c];
-      const int s = p.DRowCount - 1 - LastNonZero(line);
-      for (int k = s; k < p.DRowCount; ++k) {
+      const NumberList& line = colLines_[c];
+      const int s = p.ColumnClueDepth - 1 - LastNonZero(line);
+      for (int k = s; k < p.ColumnClueDepth; ++k) {
         p.ColNumbers[k][c] = line[k - s];
         result.Texts.Cols[k][c] = std::to_string(line[k - s]);
       }
@@ -68,7 +68,7 @@ class TCwdParser {
  private:
   // The first number of the next line that has one; the rest of that line
   // is ignored.
-  std::optional<TReadError> HeaderNumber(const std::string& name, int& value) {
+  std::optional<ReadError> HeaderNumber(const std::string& name, int& value) {
     while (next_ < lines_.size() && Tokens(lines_[next_]).empty()) ++next_;
     const int lineNo = int(next_) + 1;
     if (next_ >= lines_.size()) return RefuseAtLine(lineNo, "нет числа: " + name);
@@ -82,7 +82,7 @@ class TCwdParser {
     return std::nullopt;
   }
 
-  std::optional<TReadError> NumberLine(const std::string& whose, TNumberLine& out) {
+  std::optional<ReadError> NumberLine(const std::string& whose, NumberList& out) {
     const int lineNo = int(next_) + 1;
     if (next_ >= lines_.size())
       return RefuseAtLine(lineNo, "файл кончился, нет подсказок " + whose);
@@ -101,15 +101,15 @@ class TCwdParser {
     return std::nullopt;
   }
 
-  static int LastNonZero(const TNumberLine& line) {
+  static int LastNonZero(const NumberList& line) {
     for (int i = int(line.size()) - 1; i >= 0; --i)
       if (line[i] != 0) return i;
     return -1;
   }
 
-  static int Widest(const std::vector<TNumberLine>& lines) {
+  static int Widest(const std::vector<NumberList>& lines) {
     size_t widest = 1;
-    for (const TNumberLine& line : lines) widest = std::max(widest, line.size());
+    for (const NumberList& line : lines) widest = std::max(widest, line.size());
     return static_cast<int>(widest);
   }
 
@@ -117,14 +117,14 @@ class TCwdParser {
   size_t next_ = 0;
   int rows_ = 0;
   int cols_ = 0;
-  std::vector<TNumberLine> rowLines_;
-  std::vector<TNumberLine> colLines_;
+  std::vector<NumberList> rowLines_;
+  std::vector<NumberList> colLines_;
 };
 
 }  // namespace
 
-TResult<TLoadedPuzzle> ParseCwd(const TBytes& bytes) {
-  TCwdParser parser(bytes);
+ReadResult<LoadedPuzzle> ParseCwd(const Bytes& bytes) {
+  CwdParser parser(bytes);
   if (auto e = parser.Parse()) return *e;
   return parser.Build();
 }

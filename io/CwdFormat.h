@@ -12,4 +12,4 @@
 // changes: a count outside 1..127, a token that is not a decimal integer of
 // at most 32 characters, a line with more than 127 numbers, a row or column
 // line without a non-zero number, a missing line or separator.
-TResult<TLoadedPuzzle> ParseCwd(const TBytes& bytes);
+ReadResult<LoadedPuzzle> ParseCwd(const Bytes& bytes);

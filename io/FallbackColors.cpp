@@ -1,7 +1,7 @@
 #include "io/FallbackColors.h"
 
-TColor FallbackColor(int n) {
-  static constexpr TColor kList[] = {
+RgbColor FallbackColor(int n) {
+  static constexpr RgbColor kList[] = {
       MakeColor(0xFF, 0, 0),    MakeColor(0, 0xB0, 0),    MakeColor(0, 0, 0xFF),
       MakeColor(0xFF, 0xD0, 0), MakeColor(0xFF, 0, 0xFF), MakeColor(0, 0xC0, 0xC0),
       MakeColor(0xFF, 0x80, 0), MakeColor(0x80, 0, 0xC0), MakeColor(0x80, 0x40, 0),

@@ -3,4 +3,4 @@
 
 // A colour for the n-th colour letter that a file uses without declaring a
 // value: a fixed list of clearly different colours, then generated ones.
-TColor FallbackColor(int n);
+RgbColor FallbackColor(int n);

@@ -13,14 +13,14 @@ namespace {
 std::string SystemReason(int err) { return std::strerror(err); }
 
 // Closes a descriptor when it goes out of scope.
-class TFd {
+class FileDescriptor {
  public:
-  explicit TFd(int fd) : fd_(fd) {}
-  ~TFd() {
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
     if (fd_ >= 0) ::close(fd_);
   }
-  TFd(const TFd&) = delete;
-  TFd& operator=(const TFd&) = delete;
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
   int get() const { return fd_; }
   // Closes now and reports whether the close succeeded (a failed close can
   // mean lost data on some file systems).
@@ -45,7 +45,7 @@ std::string FileNameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool WriteAll(int fd, const TBytes& bytes) {
+bool WriteAll(int fd, const Bytes& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -68,19 +68,19 @@ mode_t ModeFor(const std::string& path) {
 
 }  // namespace
 
-TResult<TBytes> ReadWholeFile(const std::string& path) {
+ReadResult<Bytes> ReadWholeFile(const std::string& path) {
   auto failure = [&](int err) {
-    TReadError e;
-    e.Kind = TReadFailure::Unreadable;
+    ReadError e;
+    e.Kind = ReadFailure::Unreadable;
     e.Message = "Не удалось прочитать файл " + path + ": " + SystemReason(err);
     return e;
   };
-  TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) return failure(errno);
   struct stat st;
   if (::fstat(fd.get(), &st) != 0) return failure(errno);
   if (S_ISDIR(st.st_mode)) return failure(EISDIR);
-  TBytes bytes;
+  Bytes bytes;
   std::vector<std::uint8_t> chunk(1 << 16);
   for (;;) {
     const ssize_t n = ::read(fd.get(), chunk.data(), chunk.size());
@@ -92,13 +92,13 @@ TResult<TBytes> ReadWholeFile(const std::string& path) {
   return bytes;
 }
 
-std::optional<std::string> SaveFileAtomically(const std::string& path, const TBytes& bytes) {
+std::optional<std::string> SaveFileAtomically(const std::string& path, const Bytes& bytes) {
   const std::string prefix = "Не удалось сохранить файл " + path + ": ";
   const std::string folder = FolderOf(path);
   std::string temp = folder + "/." + FileNameOf(path) + ".XXXXXX";
   std::vector<char> name(temp.begin(), temp.end());
   name.push_back('\0');
-  TFd fd(::mkstemp(name.data()));
+  FileDescriptor fd(::mkstemp(name.data()));
   if (fd.get() < 0) return prefix + SystemReason(errno);
   temp = name.data();
   auto fail = [&](int err) {
@@ -112,7 +112,7 @@ std::optional<std::string> SaveFileAtomically(const std::string& path, const TBy
   if (::rename(temp.c_str(), path.c_str()) != 0) return fail(errno);
   // Make the rename itself durable; a failure here loses nothing already
   // visible, so it is not reported.
-  TFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
   return std::nullopt;
 }

@@ -2,12 +2,12 @@
 
 #include <string>
 
-void ApplyLoadedPuzzle(TJP& target, const TLoadedPuzzle& loaded) {
-  const TJP& p = loaded.Puzzle;
+void ApplyLoadedPuzzle(Puzzle& target, const LoadedPuzzle& loaded) {
+  const Puzzle& p = loaded.puzzle;
   target.RowCount = p.RowCount;
   target.ColCount = p.ColCount;
-  target.DRowCount = p.DRowCount;
-  target.DColCount = p.DColCount;
+  target.ColumnClueDepth = p.ColumnClueDepth;
+  target.RowClueDepth = p.RowClueDepth;
   target.RowNumbers = p.RowNumbers;
   target.ColNumbers = p.ColNumbers;
   target.ColorCount = p.ColorCount;
@@ -17,19 +17,19 @@ void ApplyLoadedPuzzle(TJP& target, const TLoadedPuzzle& loaded) {
   target.Picture = p.Picture;
 }
 
-void ApplyTsnReadFailure(TJP& target, const std::vector<TColor>& paletteRead) {
+void ApplyTsnReadFailure(Puzzle& target, const std::vector<RgbColor>& paletteRead) {
   for (size_t i = 0; i < paletteRead.size() && i < target.Palette.size(); ++i)
     target.Palette[i] = paletteRead[i];
   target.RowCount = 2;
   target.ColCount = 2;
-  target.DRowCount = 1;
-  target.DColCount = 1;
+  target.ColumnClueDepth = 1;
+  target.RowClueDepth = 1;
   target.ColorCount = 2;
   ResizePuzzle(target);
 }
 
 namespace {
-std::vector<std::vector<std::string>> TextsOf(const parr2& numbers) {
+std::vector<std::vector<std::string>> TextsOf(const ByteGrid& numbers) {
   std::vector<std::vector<std::string>> texts(numbers.size());
   for (size_t r = 0; r < numbers.size(); ++r)
     for (std::uint8_t v : numbers[r]) texts[r].push_back(v ? std::to_string(v) : std::string());
@@ -37,4 +37,4 @@ std::vector<std::vector<std::string>> TextsOf(const parr2& numbers) {
 }
 }  // namespace
 
-TClueTexts TextsOfNumbers(const TJP& p) { return {TextsOf(p.RowNumbers), TextsOf(p.ColNumbers)}; }
+ClueTexts TextsOfNumbers(const Puzzle& p) { return {TextsOf(p.RowNumbers), TextsOf(p.ColNumbers)}; }

@@ -11,30 +11,30 @@
 
 namespace {
 
-struct TRawLine {
-  std::vector<TBlockToken> Blocks;
+struct RawLine {
+  std::vector<BlockToken> Blocks;
   int FileLine = 0;
 };
 
-class TNonParser {
+class NonParser {
  public:
-  explicit TNonParser(const TBytes& bytes) : lines_(SplitLines(bytes)) {}
+  explicit NonParser(const Bytes& bytes) : lines_(SplitLines(bytes)) {}
 
-  TResult<TLoadedPuzzle> Read() {
+  ReadResult<LoadedPuzzle> Read() {
     for (i_ = 0; i_ < lines_.size(); ++i_)
       if (auto e = Statement()) return *e;
     if (!height_) return RefuseAtLine(LastLine(), "не задано число строк рисунка (height)");
     if (!width_) return RefuseAtLine(LastLine(), "не задано число столбцов рисунка (width)");
-    TPaletteBuilder palette;
+    PaletteBuilder palette;
     palette.SetBackground("0", background_);
     for (const auto& [key, value] : declared_) palette.Declare(key, value);
-    TPuzzleDraft draft;
+    PuzzleDraft draft;
     if (auto e = Resolve(rows_, palette, draft.Rows, draft.RowLines)) return *e;
     if (auto e = Resolve(cols_, palette, draft.Cols, draft.ColLines)) return *e;
     const bool needGoal = !rows_ || !cols_;
     if (goal_) {
       // A goal that is not needed must not add colours the clues do not use.
-      TPaletteBuilder goalPalette = palette;
+      PaletteBuilder goalPalette = palette;
       auto goal = GoalPicture(goalPalette);
       if (goal.ok() && (needGoal || goalPalette.Palette().size() == palette.Palette().size())) {
         draft.Goal = goal.value();
@@ -58,7 +58,7 @@ class TNonParser {
   int LineNo() const { return static_cast<int>(i_) + 1; }
   int LastLine() const { return static_cast<int>(lines_.size()) + 1; }
 
-  std::optional<TReadError> Statement() {
+  std::optional<ReadError> Statement() {
     const std::string_view line = Trim(lines_[i_]);
     if (line.empty()) return std::nullopt;
     size_t keyEnd = 0;
@@ -75,7 +75,7 @@ class TNonParser {
     return std::nullopt;  // title, by, copyright and anything unknown
   }
 
-  std::optional<TReadError> Count(std::string_view rest, const std::string& what,
+  std::optional<ReadError> Count(std::string_view rest, const std::string& what,
                                   std::optional<int>& count) {
     const auto tokens = Tokens(rest);
     const auto number = tokens.empty() ? std::nullopt : ParseDecimal(tokens[0]);
@@ -87,8 +87,8 @@ class TNonParser {
     return std::nullopt;
   }
 
-  std::optional<TReadError> Block(const char* name, const std::optional<int>& count,
-                                  const char* countKey, std::optional<std::vector<TRawLine>>& out) {
+  std::optional<ReadError> Block(const char* name, const std::optional<int>& count,
+                                  const char* countKey, std::optional<std::vector<RawLine>>& out) {
     if (!count)
       return RefuseAtLine(LineNo(), std::string("блок ") + name + " стоит раньше, чем задан " + countKey);
     if (out) return RefuseAtLine(LineNo(), std::string("блок ") + name + " задан дважды");
@@ -98,7 +98,7 @@ class TNonParser {
       if (i_ >= lines_.size())
         return RefuseAtLine(LineNo(), std::string("файл кончился: в блоке ") + name + " " +
                                           std::to_string(n) + " линий из " + std::to_string(*count));
-      TRawLine line;
+      RawLine line;
       line.FileLine = LineNo();
       std::string text(lines_[i_]);
       for (char& ch : text)
@@ -119,7 +119,7 @@ class TNonParser {
     return std::nullopt;
   }
 
-  std::optional<TReadError> Color(std::string_view rest) {
+  std::optional<ReadError> Color(std::string_view rest) {
     const auto tokens = Tokens(rest);
     if (tokens.size() < 2) return RefuseAtLine(LineNo(), "ожидалось «color <буква> #rrggbb»");
     const auto value = NamedColor(tokens[1]);
@@ -130,7 +130,7 @@ class TNonParser {
     return std::nullopt;
   }
 
-  std::optional<TReadError> Goal(std::string_view rest) {
+  std::optional<ReadError> Goal(std::string_view rest) {
     goalLine_ = LineNo();
     std::string text(rest);
     if (!text.empty() && text[0] == '"') {
@@ -147,18 +147,18 @@ class TNonParser {
 
   // The index of a colour letter; a letter without declaration gets the
   // next fallback colour, a rule without letter black.
-  int UseKey(TPaletteBuilder& palette, const std::string& key) {
+  int UseKey(PaletteBuilder& palette, const std::string& key) {
     if (palette.Has(key)) return *palette.Use(key);
     return *palette.Use(key, key.empty() ? kBlack : FallbackColor(undeclared_++));
   }
 
-  std::optional<TReadError> Resolve(const std::optional<std::vector<TRawLine>>& raw, TPaletteBuilder& palette,
-                                    std::vector<TClueLine>& lines, std::vector<int>& fileLines) {
+  std::optional<ReadError> Resolve(const std::optional<std::vector<RawLine>>& raw, PaletteBuilder& palette,
+                                    std::vector<ClueLine>& lines, std::vector<int>& fileLines) {
     if (!raw) return std::nullopt;
-    for (const TRawLine& line : *raw) {
+    for (const RawLine& line : *raw) {
       lines.emplace_back();
       fileLines.push_back(line.FileLine);
-      for (const TBlockToken& block : line.Blocks) {
+      for (const BlockToken& block : line.Blocks) {
         const int index = UseKey(palette, block.Color);
         if (index == 0) return RefuseAtLine(line.FileLine, "блок цвета фона");
         lines.back().push_back({static_cast<int>(std::min<long long>(block.Number, 1000)), index});
@@ -167,12 +167,12 @@ class TNonParser {
     return std::nullopt;
   }
 
-  TResult<parr2> GoalPicture(TPaletteBuilder& palette) {
+  ReadResult<ByteGrid> GoalPicture(PaletteBuilder& palette) {
     const size_t cells = size_t(*width_) * size_t(*height_);
     if (goal_->size() != cells)
       return RefuseAtLine(goalLine_, "в решении goal " + std::to_string(goal_->size()) + " знаков, а клеток " +
                                          std::to_string(cells));
-    parr2 picture(*height_, parr1(*width_));
+    ByteGrid picture(*height_, ByteRow(*width_));
     for (size_t k = 0; k < cells; ++k) {
       const char ch = (*goal_)[k];
       const std::string key = ch == '1' ? "" : std::string(1, ch);
@@ -185,9 +185,9 @@ class TNonParser {
   std::vector<std::string_view> lines_;
   size_t i_ = 0;
   std::optional<int> width_, height_;
-  std::optional<std::vector<TRawLine>> rows_, cols_;
-  TColor background_ = kWhite;
-  std::vector<std::pair<std::string, TColor>> declared_;
+  std::optional<std::vector<RawLine>> rows_, cols_;
+  RgbColor background_ = kWhite;
+  std::vector<std::pair<std::string, RgbColor>> declared_;
   std::optional<std::string> goal_;
   int goalLine_ = 0;
   int undeclared_ = 0;
@@ -195,4 +195,4 @@ class TNonParser {
 
 }  // namespace
 
-TResult<TLoadedPuzzle> ParseNon(const TBytes& bytes) { return TNonParser(bytes).Read(); }
+ReadResult<LoadedPuzzle> ParseNon(const Bytes& bytes) { return NonParser(bytes).Read(); }

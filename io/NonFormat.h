@@ -8,4 +8,4 @@
 // rules such as "3a,1b"; a rule without a letter is black. A "goal" line
 // gives the solution, from which missing clue blocks are derived. Unknown
 // lines (title, copyright...) are ignored. Errors name the file line.
-TResult<TLoadedPuzzle> ParseNon(const TBytes& bytes);
+ReadResult<LoadedPuzzle> ParseNon(const Bytes& bytes);

@@ -12,18 +12,18 @@ namespace {
 // The colour letter of blocks written without one.
 const std::string kDefaultKey = "1";
 
-class TOlsakParser {
+class OlsakParser {
  public:
-  explicit TOlsakParser(const TBytes& bytes) : lines_(SplitLines(bytes)) {}
+  explicit OlsakParser(const Bytes& bytes) : lines_(SplitLines(bytes)) {}
 
-  TResult<TLoadedPuzzle> Read() {
+  ReadResult<LoadedPuzzle> Read() {
     // Free text until the first line that starts a section.
     while (i_ < lines_.size() && !StartsWith('#') && !StartsWith(':')) ++i_;
     if (i_ < lines_.size() && StartsWith('#'))
       for (++i_; i_ < lines_.size() && !StartsWith(':'); ++i_)
         if (auto e = Declaration()) return *e;
     if (i_ >= lines_.size()) return RefuseAtLine(LineNo(), "нет строки «:», открывающей подсказки строк");
-    TPuzzleDraft draft;
+    PuzzleDraft draft;
     ++i_;
     if (auto e = Block(draft.Rows, draft.RowLines)) return *e;
     if (i_ >= lines_.size()) return RefuseAtLine(LineNo(), "нет строки «:», открывающей подсказки столбцов");
@@ -39,7 +39,7 @@ class TOlsakParser {
 
   // "c:o  word  comment": letter c used after numbers, o the letter for
   // printing (may be blank), word "#rrggbb" or a colour name.
-  std::optional<TReadError> Declaration() {
+  std::optional<ReadError> Declaration() {
     const std::string_view line = Trim(lines_[i_]);
     if (line.empty() || line[0] == '#') return std::nullopt;
     if (line.size() < 2 || line[1] != ':')
@@ -59,7 +59,7 @@ class TOlsakParser {
 
   // The lines up to the next ":" line or the end of the file; blank lines at
   // the end of a block are layout, not lines.
-  std::optional<TReadError> Block(std::vector<TClueLine>& lines, std::vector<int>& fileLines) {
+  std::optional<ReadError> Block(std::vector<ClueLine>& lines, std::vector<int>& fileLines) {
     for (; i_ < lines_.size() && !StartsWith(':'); ++i_) {
       if (lines.size() == size_t(kMaxCount) && !Trim(lines_[i_]).empty())
         return RefuseAtLine(LineNo(), "больше 127 строк или столбцов");
@@ -90,9 +90,9 @@ class TOlsakParser {
 
   std::vector<std::string_view> lines_;
   size_t i_ = 0;
-  TPaletteBuilder palette_;
+  PaletteBuilder palette_;
 };
 
 }  // namespace
 
-TResult<TLoadedPuzzle> ParseOlsakG(const TBytes& bytes) { return TOlsakParser(bytes).Read(); }
+ReadResult<LoadedPuzzle> ParseOlsakG(const Bytes& bytes) { return OlsakParser(bytes).Read(); }

@@ -8,4 +8,4 @@
 // opening the row block, a ":" line opening the column block and an
 // optional ":" line ending it. Each block line lists numbers with an
 // optional colour letter ("3 1r 2"). Errors name the file line.
-TResult<TLoadedPuzzle> ParseOlsakG(const TBytes& bytes);
+ReadResult<LoadedPuzzle> ParseOlsakG(const Bytes& bytes);

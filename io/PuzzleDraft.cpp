@@ -4,7 +4,7 @@
 
 namespace {
 
-std::optional<TReadError> CheckLines(const std::vector<TClueLine>& lines,
+std::optional<ReadError> CheckLines(const std::vector<ClueLine>& lines,
                                      const std::vector<int>& sourceLines, int length,
                                      const char* lineName, const char* countName,
                                      int colorCount) {
@@ -20,7 +20,7 @@ std::optional<TReadError> CheckLines(const std::vector<TClueLine>& lines,
     };
     if (lines[i].size() > size_t(kMaxCount))
       return refuse(std::to_string(lines[i].size()) + " блоков, а допустимо не более 127");
-    for (const TClue& clue : lines[i]) {
+    for (const Clue& clue : lines[i]) {
       if (clue.Number < 1 || clue.Number > length)
         return refuse("блок " + std::to_string(clue.Number) + " не помещается в " +
                       std::to_string(length) + " клеток");
@@ -31,14 +31,14 @@ std::optional<TReadError> CheckLines(const std::vector<TClueLine>& lines,
   return std::nullopt;
 }
 
-int Widest(const std::vector<TClueLine>& lines) {
+int Widest(const std::vector<ClueLine>& lines) {
   size_t widest = 1;
-  for (const TClueLine& line : lines) widest = std::max(widest, line.size());
+  for (const ClueLine& line : lines) widest = std::max(widest, line.size());
   return static_cast<int>(widest);
 }
 
-TClueLine CluesOfCells(const std::vector<std::uint8_t>& cells) {
-  TClueLine line;
+ClueLine CluesOfCells(const std::vector<std::uint8_t>& cells) {
+  ClueLine line;
   for (size_t i = 0; i < cells.size();) {
     size_t j = i;
     while (j < cells.size() && cells[j] == cells[i]) ++j;
@@ -50,7 +50,7 @@ TClueLine CluesOfCells(const std::vector<std::uint8_t>& cells) {
 
 }  // namespace
 
-TResult<TLoadedPuzzle> BuildFromDraft(const TPuzzleDraft& d) {
+ReadResult<LoadedPuzzle> BuildFromDraft(const PuzzleDraft& d) {
   const int colorCount = static_cast<int>(d.Palette.size());
   if (colorCount > kMaxCount)
     return Refuse("В файле " + std::to_string(colorCount - 1) +
@@ -63,32 +63,32 @@ TResult<TLoadedPuzzle> BuildFromDraft(const TPuzzleDraft& d) {
   if (auto e = CheckLines(d.Cols, d.ColLines, rows, "Столбец рисунка", "столбцов рисунка", colors))
     return *e;
 
-  TLoadedPuzzle result;
-  TJP& p = result.Puzzle;
+  LoadedPuzzle result;
+  Puzzle& p = result.puzzle;
   SetStartupPalette(p);
   for (int i = 0; i < colorCount; ++i) p.Palette[i] = d.Palette[i];
   p.ColorCount = static_cast<std::uint8_t>(colors);
   p.RowCount = static_cast<std::uint8_t>(rows);
   p.ColCount = static_cast<std::uint8_t>(cols);
-  p.DColCount = static_cast<std::uint8_t>(Widest(d.Rows));
-  p.DRowCount = static_cast<std::uint8_t>(Widest(d.Cols));
+  p.RowClueDepth = static_cast<std::uint8_t>(Widest(d.Rows));
+  p.ColumnClueDepth = static_cast<std::uint8_t>(Widest(d.Cols));
   ResizePuzzle(p);
   MarkAllUndetermined(p);
-  result.Texts.Rows.assign(rows, std::vector<std::string>(p.DColCount));
-  result.Texts.Cols.assign(p.DRowCount, std::vector<std::string>(cols));
+  result.Texts.Rows.assign(rows, std::vector<std::string>(p.RowClueDepth));
+  result.Texts.Cols.assign(p.ColumnClueDepth, std::vector<std::string>(cols));
   for (int r = 0; r < rows; ++r) {
-    const int s = p.DColCount - static_cast<int>(d.Rows[r].size());
+    const int s = p.RowClueDepth - static_cast<int>(d.Rows[r].size());
     for (size_t i = 0; i < d.Rows[r].size(); ++i) {
-      const TClue& clue = d.Rows[r][i];
+      const Clue& clue = d.Rows[r][i];
       p.RowNumbers[r][s + i] = static_cast<std::uint8_t>(clue.Number);
       p.RowColors[r][s + i] = static_cast<std::uint8_t>(clue.Color);
       result.Texts.Rows[r][s + i] = std::to_string(clue.Number);
     }
   }
   for (int c = 0; c < cols; ++c) {
-    const int s = p.DRowCount - static_cast<int>(d.Cols[c].size());
+    const int s = p.ColumnClueDepth - static_cast<int>(d.Cols[c].size());
     for (size_t i = 0; i < d.Cols[c].size(); ++i) {
-      const TClue& clue = d.Cols[c][i];
+      const Clue& clue = d.Cols[c][i];
       p.ColNumbers[s + i][c] = static_cast<std::uint8_t>(clue.Number);
       p.ColColors[s + i][c] = static_cast<std::uint8_t>(clue.Color);
       result.Texts.Cols[s + i][c] = std::to_string(clue.Number);
@@ -97,7 +97,7 @@ TResult<TLoadedPuzzle> BuildFromDraft(const TPuzzleDraft& d) {
   if (d.Goal) {
     if (MatrixRows(*d.Goal) != rows || MatrixCols(*d.Goal) != cols)
       return Refuse("Размер решения в файле не совпадает с числом строк и столбцов подсказок.");
-    for (const parr1& row : *d.Goal)
+    for (const ByteRow& row : *d.Goal)
       for (std::uint8_t v : row)
         if (v >= colors) return Refuse("В решении из файла есть цвет вне палитры.");
     result.Goal = d.Goal;
@@ -105,38 +105,38 @@ TResult<TLoadedPuzzle> BuildFromDraft(const TPuzzleDraft& d) {
   return result;
 }
 
-std::vector<TClueLine> CluesOfRows(const parr2& picture) {
-  std::vector<TClueLine> lines;
-  for (const parr1& row : picture) lines.push_back(CluesOfCells(row));
+std::vector<ClueLine> CluesOfRows(const ByteGrid& picture) {
+  std::vector<ClueLine> lines;
+  for (const ByteRow& row : picture) lines.push_back(CluesOfCells(row));
   return lines;
 }
 
-std::vector<TClueLine> CluesOfCols(const parr2& picture) {
-  std::vector<TClueLine> lines;
+std::vector<ClueLine> CluesOfCols(const ByteGrid& picture) {
+  std::vector<ClueLine> lines;
   for (int c = 0; c < MatrixCols(picture); ++c) {
     std::vector<std::uint8_t> cells;
-    for (const parr1& row : picture) cells.push_back(row[c]);
+    for (const ByteRow& row : picture) cells.push_back(row[c]);
     lines.push_back(CluesOfCells(cells));
   }
   return lines;
 }
 
-void TPaletteBuilder::SetBackground(const std::string& key, TColor value) {
+void PaletteBuilder::SetBackground(const std::string& key, RgbColor value) {
   keys_[0] = key;
   values_[0] = value;
 }
 
-void TPaletteBuilder::Declare(const std::string& key, TColor value) {
+void PaletteBuilder::Declare(const std::string& key, RgbColor value) {
   if (Has(key)) return;
   keys_.push_back(key);
   values_.push_back(value);
 }
 
-bool TPaletteBuilder::Has(const std::string& key) const {
+bool PaletteBuilder::Has(const std::string& key) const {
   return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
 }
 
-std::optional<int> TPaletteBuilder::Use(const std::string& key, std::optional<TColor> fallback) {
+std::optional<int> PaletteBuilder::Use(const std::string& key, std::optional<RgbColor> fallback) {
   const auto it = std::find(keys_.begin(), keys_.end(), key);
   if (it != keys_.end()) return static_cast<int>(it - keys_.begin());
   if (!fallback) return std::nullopt;

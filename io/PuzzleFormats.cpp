@@ -13,29 +13,29 @@ std::string ExtensionOf(const std::string& name) {
   return name.substr(dot);
 }
 
-TPuzzleFormat FormatOfFileName(const std::string& name) {
+PuzzleFormat FormatOfFileName(const std::string& name) {
   const std::string ext = ExtensionOf(name);
-  if (ext == ".tsn" || ext == ".TSN") return TPuzzleFormat::Tsn;
-  if (ext == ".cwd" || ext == ".CWD") return TPuzzleFormat::Cwd;
-  if (ext == ".xml" || ext == ".XML") return TPuzzleFormat::WebpbnXml;
-  if (ext == ".non" || ext == ".NON") return TPuzzleFormat::Non;
-  if (ext == ".g" || ext == ".G") return TPuzzleFormat::OlsakG;
-  return TPuzzleFormat::Unsupported;
+  if (ext == ".tsn" || ext == ".TSN") return PuzzleFormat::Tsn;
+  if (ext == ".cwd" || ext == ".CWD") return PuzzleFormat::Cwd;
+  if (ext == ".xml" || ext == ".XML") return PuzzleFormat::WebpbnXml;
+  if (ext == ".non" || ext == ".NON") return PuzzleFormat::Non;
+  if (ext == ".g" || ext == ".G") return PuzzleFormat::OlsakG;
+  return PuzzleFormat::Unsupported;
 }
 
-TResult<TLoadedPuzzle> ReadPuzzle(const TBytes& bytes, TPuzzleFormat format) {
+ReadResult<LoadedPuzzle> ReadPuzzle(const Bytes& bytes, PuzzleFormat format) {
   switch (format) {
-    case TPuzzleFormat::Tsn:
+    case PuzzleFormat::Tsn:
       return ReadTsn(bytes);
-    case TPuzzleFormat::Cwd:
+    case PuzzleFormat::Cwd:
       return ParseCwd(bytes);
-    case TPuzzleFormat::WebpbnXml:
+    case PuzzleFormat::WebpbnXml:
       return ParseWebpbnXml(bytes);
-    case TPuzzleFormat::Non:
+    case PuzzleFormat::Non:
       return ParseNon(bytes);
-    case TPuzzleFormat::OlsakG:
+    case PuzzleFormat::OlsakG:
       return ParseOlsakG(bytes);
-    case TPuzzleFormat::Unsupported:
+    case PuzzleFormat::Unsupported:
       break;
   }
   return Refuse("Неподдерживаемый формат файла");

@@ -1,16 +1,16 @@
 #include "io/ReadResult.h"
 
-TReadError RefuseAtLine(int line, const std::string& what) {
-  TReadError e;
-  e.Kind = TReadFailure::Refused;
+ReadError RefuseAtLine(int line, const std::string& what) {
+  ReadError e;
+  e.Kind = ReadFailure::Refused;
   e.Line = line;
   e.Message = "Строка файла " + std::to_string(line) + ": " + what;
   return e;
 }
 
-TReadError Refuse(const std::string& what) {
-  TReadError e;
-  e.Kind = TReadFailure::Refused;
+ReadError Refuse(const std::string& what) {
+  ReadError e;
+  e.Kind = ReadFailure::Refused;
   e.Message = what;
   return e;
 }

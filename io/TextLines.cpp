@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-std::vector<std::string_view> SplitLines(const TBytes& bytes) {
+std::vector<std::string_view> SplitLines(const Bytes& bytes) {
   std::vector<std::string_view> lines;
   const char* data = reinterpret_cast<const char*>(bytes.data());
   const std::string_view all(data, bytes.size());
@@ -37,7 +37,7 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-std::optional<TDecimal> ParseDecimal(std::string_view token) {
+std::optional<Decimal> ParseDecimal(std::string_view token) {
   if (token.empty() || token.size() > 32) return std::nullopt;
   size_t i = 0;
   bool negative = false;
@@ -60,7 +60,7 @@ std::optional<TDecimal> ParseDecimal(std::string_view token) {
     value = -value;
     low = (256 - low) & 0xFF;
   }
-  return TDecimal{value, static_cast<std::uint8_t>(low)};
+  return Decimal{value, static_cast<std::uint8_t>(low)};
 }
 
 std::string Quoted(std::string_view token) {

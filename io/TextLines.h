@@ -10,7 +10,7 @@
 // The lines of a text file. A line ends at LF; a CR before the LF belongs to
 // the line end. A last line without LF counts; the empty rest after a final
 // LF does not.
-std::vector<std::string_view> SplitLines(const TBytes& bytes);
+std::vector<std::string_view> SplitLines(const Bytes& bytes);
 
 // Blank within a line: any character with a code up to 32 (CR and stray
 // control characters included).
@@ -23,11 +23,11 @@ std::vector<std::string_view> Tokens(std::string_view line);
 std::string_view Trim(std::string_view s);
 
 // A decimal integer token: optional sign and digits, at most 32 characters.
-struct TDecimal {
+struct Decimal {
   long long Value;       // saturated at +-10^18, for range checks
   std::uint8_t LowByte;  // the low 8 bits of the exact value
 };
-std::optional<TDecimal> ParseDecimal(std::string_view token);
+std::optional<Decimal> ParseDecimal(std::string_view token);
 
 // A shortened copy of a token for messages.
 std::string Quoted(std::string_view token);

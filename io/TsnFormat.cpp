@@ -9,20 +9,20 @@ namespace {
 constexpr size_t kHeaderSize = 5;
 
 // Reads bytes in file order; remembers whether the file ran out.
-class TByteReader {
+class ByteReader {
  public:
-  explicit TByteReader(const TBytes& bytes) : bytes_(bytes) {}
+  explicit ByteReader(const Bytes& bytes) : bytes_(bytes) {}
   bool Has(size_t n) const { return bytes_.size() - pos_ >= n; }
   std::uint8_t Byte() { return bytes_[pos_++]; }
-  TColor Color() {
-    TColor v = 0;
-    for (int i = 0; i < 4; ++i) v |= TColor(bytes_[pos_++]) << (8 * i);
+  RgbColor Color() {
+    RgbColor v = 0;
+    for (int i = 0; i < 4; ++i) v |= RgbColor(bytes_[pos_++]) << (8 * i);
     return v;
   }
   size_t Pos() const { return pos_; }
   // Fills m (already shaped) row by row; false when the bytes run out.
-  bool Matrix(parr2& m) {
-    for (parr1& row : m) {
+  bool Matrix(ByteGrid& m) {
+    for (ByteRow& row : m) {
       if (!Has(row.size())) return false;
       for (std::uint8_t& v : row) v = Byte();
     }
@@ -30,31 +30,31 @@ class TByteReader {
   }
 
  private:
-  const TBytes& bytes_;
+  const Bytes& bytes_;
   size_t pos_ = 0;
 };
 
-TReadError Truncated(std::vector<TColor> paletteRead) {
-  TReadError e;
-  e.Kind = TReadFailure::Unreadable;
+ReadError Truncated(std::vector<RgbColor> paletteRead) {
+  ReadError e;
+  e.Kind = ReadFailure::Unreadable;
   e.Message = "Ошибка чтения файла";
   e.PaletteRead = std::move(paletteRead);
   return e;
 }
 
-TReadError Invalid(const std::string& what, size_t offset) {
+ReadError Invalid(const std::string& what, size_t offset) {
   return Refuse("Файл повреждён: " + what + " (байт " + std::to_string(offset) + ").");
 }
 
-std::optional<TReadError> CheckCounts(const TJP& p) {
+std::optional<ReadError> CheckCounts(const Puzzle& p) {
   struct Count {
     int value;
     const char* name;
   };
   const Count counts[] = {{p.RowCount, "число строк рисунка"},
                           {p.ColCount, "число столбцов рисунка"},
-                          {p.DRowCount, "число строк подсказок"},
-                          {p.DColCount, "число столбцов подсказок"}};
+                          {p.ColumnClueDepth, "число строк подсказок"},
+                          {p.RowClueDepth, "число столбцов подсказок"}};
   for (size_t i = 0; i < 4; ++i)
     if (counts[i].value < 1 || counts[i].value > kMaxCount)
       return Invalid(std::string(counts[i].name) + " " + std::to_string(counts[i].value) +
@@ -66,13 +66,13 @@ std::optional<TReadError> CheckCounts(const TJP& p) {
 }
 
 // Offset of the first element of each matrix section, for messages.
-struct TSections {
+struct Sections {
   size_t rowColors, colColors, picture;
 };
 
-std::optional<TReadError> CheckClueColors(const parr2& m, int colorCount, size_t start) {
+std::optional<ReadError> CheckClueColors(const ByteGrid& m, int colorCount, size_t start) {
   size_t offset = start;
-  for (const parr1& row : m)
+  for (const ByteRow& row : m)
     for (std::uint8_t v : row) {
       if (v < 1 || v >= colorCount)
         return Invalid("цвет подсказки " + std::to_string(v) + " при " + std::to_string(colorCount) +
@@ -83,9 +83,9 @@ std::optional<TReadError> CheckClueColors(const parr2& m, int colorCount, size_t
   return std::nullopt;
 }
 
-std::optional<TReadError> CheckPicture(const parr2& m, int colorCount, size_t start) {
+std::optional<ReadError> CheckPicture(const ByteGrid& m, int colorCount, size_t start) {
   size_t offset = start;
-  for (const parr1& row : m)
+  for (const ByteRow& row : m)
     for (std::uint8_t v : row) {
       if (v != kUndetermined && v >= colorCount)
         return Invalid("цвет клетки рисунка " + std::to_string(v) + " при " +
@@ -98,34 +98,34 @@ std::optional<TReadError> CheckPicture(const parr2& m, int colorCount, size_t st
 
 }  // namespace
 
-size_t TsnFileSize(int rows, int cols, int drows, int dcols, int colors) {
-  return kHeaderSize + 4 * size_t(colors) + 2 * size_t(rows) * dcols + 2 * size_t(drows) * cols +
+size_t TsnFileSize(int rows, int cols, int clueRows, int clueCols, int colors) {
+  return kHeaderSize + 4 * size_t(colors) + 2 * size_t(rows) * clueCols + 2 * size_t(clueRows) * cols +
          size_t(rows) * cols;
 }
 
-TResult<TLoadedPuzzle> ReadTsn(const TBytes& bytes) {
-  TByteReader in(bytes);
-  TLoadedPuzzle result;
-  TJP& p = result.Puzzle;
+ReadResult<LoadedPuzzle> ReadTsn(const Bytes& bytes) {
+  ByteReader in(bytes);
+  LoadedPuzzle result;
+  Puzzle& p = result.puzzle;
   SetStartupPalette(p);
   if (!in.Has(kHeaderSize)) return Truncated({});
   p.RowCount = in.Byte();
   p.ColCount = in.Byte();
-  p.DRowCount = in.Byte();
-  p.DColCount = in.Byte();
+  p.ColumnClueDepth = in.Byte();
+  p.RowClueDepth = in.Byte();
   p.ColorCount = in.Byte();
   // A count the rest of the program cannot hold is refused before the
   // length of the file is even considered.
   if (auto e = CheckCounts(p)) return *e;
 
-  std::vector<TColor> paletteRead;
+  std::vector<RgbColor> paletteRead;
   for (int i = 0; i < p.ColorCount; ++i) {
     if (!in.Has(4)) return Truncated(paletteRead);
     paletteRead.push_back(in.Color());
     p.Palette[i] = paletteRead.back();
   }
   ResizePuzzle(p);
-  TSections at{};
+  Sections at{};
   if (!in.Matrix(p.RowNumbers) || !in.Matrix(p.ColNumbers)) return Truncated(paletteRead);
   at.rowColors = in.Pos();
   if (!in.Matrix(p.RowColors)) return Truncated(paletteRead);
@@ -145,7 +145,7 @@ TResult<TLoadedPuzzle> ReadTsn(const TBytes& bytes) {
 }
 
 namespace {
-void AppendMatrix(TBytes& out, const parr2& m, int rows, int cols) {
+void AppendMatrix(Bytes& out, const ByteGrid& m, int rows, int cols) {
   // Missing cells (a record not shaped after its counts) write as 0 so that
   // the file length always follows the counts.
   for (int r = 0; r < rows; ++r)
@@ -156,20 +156,20 @@ void AppendMatrix(TBytes& out, const parr2& m, int rows, int cols) {
 }
 }  // namespace
 
-TBytes WriteTsn(const TJP& p) {
-  TBytes out;
-  out.reserve(TsnFileSize(p.RowCount, p.ColCount, p.DRowCount, p.DColCount, p.ColorCount));
+Bytes WriteTsn(const Puzzle& p) {
+  Bytes out;
+  out.reserve(TsnFileSize(p.RowCount, p.ColCount, p.ColumnClueDepth, p.RowClueDepth, p.ColorCount));
   out.push_back(p.RowCount);
   out.push_back(p.ColCount);
-  out.push_back(p.DRowCount);
-  out.push_back(p.DColCount);
+  out.push_back(p.ColumnClueDepth);
+  out.push_back(p.RowClueDepth);
   out.push_back(p.ColorCount);
   for (int i = 0; i < p.ColorCount; ++i)
     for (int b = 0; b < 4; ++b) out.push_back(static_cast<std::uint8_t>(p.Palette[i] >> (8 * b)));
-  AppendMatrix(out, p.RowNumbers, p.RowCount, p.DColCount);
-  AppendMatrix(out, p.ColNumbers, p.DRowCount, p.ColCount);
-  AppendMatrix(out, p.RowColors, p.RowCount, p.DColCount);
-  AppendMatrix(out, p.ColColors, p.DRowCount, p.ColCount);
+  AppendMatrix(out, p.RowNumbers, p.RowCount, p.RowClueDepth);
+  AppendMatrix(out, p.ColNumbers, p.ColumnClueDepth, p.ColCount);
+  AppendMatrix(out, p.RowColors, p.RowCount, p.RowClueDepth);
+  AppendMatrix(out, p.ColColors, p.ColumnClueDepth, p.ColCount);
   AppendMatrix(out, p.Picture, p.RowCount, p.ColCount);
   return out;
 }

@@ -11,11 +11,11 @@
 // Refused, before anything changes: a count of 0 or above 127, a colour
 // count outside 2..127, a clue colour outside 1..ColorCount-1 or a picture
 // value that is neither a colour index below ColorCount nor 255.
-TResult<TLoadedPuzzle> ReadTsn(const TBytes& bytes);
+ReadResult<LoadedPuzzle> ReadTsn(const Bytes& bytes);
 
 // The bytes of the native file of p, field by field. The caller has taken
 // the clue texts over into RowNumbers/ColNumbers (low 8 bits of each value).
-TBytes WriteTsn(const TJP& p);
+Bytes WriteTsn(const Puzzle& p);
 
 // Length of the native file of a puzzle with these counts.
-size_t TsnFileSize(int rows, int cols, int drows, int dcols, int colors);
+size_t TsnFileSize(int rows, int cols, int clueRows, int clueCols, int colors);

@@ -10,11 +10,11 @@
 // <clues type="rows"|"columns"> <line> <count color="..">N</count>, or,
 // where they are missing, from the <solution type="goal"> image, which is
 // also returned as the goal. Errors name the file line of the element.
-TResult<TLoadedPuzzle> ParseWebpbnXml(const TBytes& bytes);
+ReadResult<LoadedPuzzle> ParseWebpbnXml(const Bytes& bytes);
 
 // The puzzle as webpbn XML: palette entries 0 .. ColorCount-1 as colours,
 // the non-zero clue numbers of every line with their colours, and the
 // picture as a goal image when no cell of it is undetermined. Reading the
 // result back gives the same clues (aligned as the readers align them),
 // palette and, as goal, picture.
-TBytes WriteWebpbnXml(const TJP& p);
+Bytes WriteWebpbnXml(const Puzzle& p);

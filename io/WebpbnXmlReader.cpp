@@ -10,10 +10,10 @@
 
 namespace {
 
-struct TXmlColor {
+struct XmlColor {
   std::string Name;
   char Char = 0;  // 0 when the colour has no image character
-  TColor Value = kBlack;
+  RgbColor Value = kBlack;
 };
 
 std::string ParseErrorText(pugi::xml_parse_status status) {
@@ -39,11 +39,11 @@ std::string ParseErrorText(pugi::xml_parse_status status) {
   }
 }
 
-class TXmlReader {
+class XmlReader {
  public:
-  explicit TXmlReader(const TBytes& bytes) : bytes_(bytes) {}
+  explicit XmlReader(const Bytes& bytes) : bytes_(bytes) {}
 
-  TResult<TLoadedPuzzle> Read() {
+  ReadResult<LoadedPuzzle> Read() {
     pugi::xml_document doc;
     const auto parsed = doc.load_buffer(bytes_.data(), bytes_.size(), pugi::parse_default,
                                         pugi::encoding_utf8);
@@ -79,13 +79,13 @@ class TXmlReader {
     return 1 + static_cast<int>(std::count(bytes_.begin(), bytes_.begin() + end, '\n'));
   }
   int LineOf(const pugi::xml_node& node) const { return LineAt(node.offset_debug()); }
-  TReadError RefuseAt(const pugi::xml_node& node, const std::string& what) const {
+  ReadError RefuseAt(const pugi::xml_node& node, const std::string& what) const {
     return RefuseAtLine(LineOf(node), what);
   }
 
-  std::optional<TReadError> ReadColors(const pugi::xml_node& puzzle) {
+  std::optional<ReadError> ReadColors(const pugi::xml_node& puzzle) {
     for (const pugi::xml_node color : puzzle.children("color")) {
-      TXmlColor c;
+      XmlColor c;
       c.Name = color.attribute("name").as_string();
       if (c.Name.empty()) return RefuseAt(color, "у цвета нет имени (атрибут name)");
       const std::string ch = color.attribute("char").as_string();
@@ -106,30 +106,30 @@ class TXmlReader {
     return std::nullopt;
   }
 
-  const TXmlColor* FindColor(const std::string& name) const {
-    for (const TXmlColor& c : colors_)
+  const XmlColor* FindColor(const std::string& name) const {
+    for (const XmlColor& c : colors_)
       if (c.Name == name) return &c;
     return nullptr;
   }
 
-  std::optional<TReadError> SetUpPalette(const pugi::xml_node& puzzle) {
+  std::optional<ReadError> SetUpPalette(const pugi::xml_node& puzzle) {
     background_ = puzzle.attribute("backgroundcolor").as_string("white");
     default_ = puzzle.attribute("defaultcolor").as_string("black");
-    const TXmlColor* background = FindColor(background_);
+    const XmlColor* background = FindColor(background_);
     if (!background) return RefuseAt(puzzle, "неизвестный цвет фона «" + background_ + "»");
     palette_.SetBackground(background_, background->Value);
-    if (const TXmlColor* d = FindColor(default_)) palette_.Declare(default_, d->Value);
+    if (const XmlColor* d = FindColor(default_)) palette_.Declare(default_, d->Value);
     // Declared colours in file order; black and white only when used.
     for (size_t i = 0; i < declaredCount_; ++i) palette_.Declare(colors_[i].Name, colors_[i].Value);
     return std::nullopt;
   }
 
   std::optional<int> UseColor(const std::string& name) {
-    if (const TXmlColor* c = FindColor(name)) return palette_.Use(name, c->Value);
+    if (const XmlColor* c = FindColor(name)) return palette_.Use(name, c->Value);
     return std::nullopt;
   }
 
-  std::optional<TReadError> ReadClues(const pugi::xml_node& puzzle) {
+  std::optional<ReadError> ReadClues(const pugi::xml_node& puzzle) {
     for (const pugi::xml_node clues : puzzle.children("clues")) {
       const std::string type = clues.attribute("type").as_string();
       const bool rows = type == "rows";
@@ -157,7 +157,7 @@ class TXmlReader {
     return std::nullopt;
   }
 
-  TResult<TClue> ReadCount(const pugi::xml_node& count) {
+  ReadResult<Clue> ReadCount(const pugi::xml_node& count) {
     const std::string name = count.attribute("color").as_string(default_.c_str());
     const auto index = UseColor(name);
     if (!index) return RefuseAt(count, "неизвестный цвет «" + name + "»");
@@ -167,15 +167,15 @@ class TXmlReader {
     if (!number) return RefuseAt(count, Quoted(text) + " не целое число");
     if (number->Value < 1 || number->Value > 255)
       return RefuseAt(count, "длина блока " + std::string(text) + ", а допустимо от 1 до 255");
-    return TClue{static_cast<int>(number->Value), *index};
+    return Clue{static_cast<int>(number->Value), *index};
   }
 
-  std::optional<TReadError> ReadGoal(const pugi::xml_node& puzzle) {
+  std::optional<ReadError> ReadGoal(const pugi::xml_node& puzzle) {
     for (const pugi::xml_node solution : puzzle.children("solution")) {
       if (std::string(solution.attribute("type").as_string("goal")) != "goal") continue;
       const pugi::xml_node image = solution.child("image");
       if (!image) return RefuseAt(solution, "в решении нет картинки <image>");
-      parr2 goal;
+      ByteGrid goal;
       const int firstLine = LineOf(image);
       int lineNo = firstLine;
       const std::string text = image.child_value();
@@ -187,7 +187,7 @@ class TXmlReader {
         if (!row.empty()) {
           if (row.size() < 2 || row.front() != '|' || row.back() != '|')
             return RefuseAtLine(lineNo, "строка картинки решения должна стоять между знаками |");
-          parr1 cells;
+          ByteRow cells;
           for (char ch : row.substr(1, row.size() - 2)) {
             const auto index = ColorOfChar(ch);
             if (!index) return RefuseAtLine(lineNo, "в картинке решения неизвестный знак цвета " + Quoted(std::string_view(&ch, 1)));
@@ -210,20 +210,20 @@ class TXmlReader {
   }
 
   std::optional<int> ColorOfChar(char ch) {
-    for (const TXmlColor& c : colors_)
+    for (const XmlColor& c : colors_)
       if (c.Char == ch) return UseColor(c.Name);
     return std::nullopt;
   }
 
-  const TBytes& bytes_;
-  std::vector<TXmlColor> colors_;
+  const Bytes& bytes_;
+  std::vector<XmlColor> colors_;
   size_t declaredCount_ = 0;
   std::string background_, default_;
-  TPaletteBuilder palette_;
-  TPuzzleDraft draft_;
+  PaletteBuilder palette_;
+  PuzzleDraft draft_;
   bool haveRows_ = false, haveCols_ = false;
 };
 
 }  // namespace
 
-TResult<TLoadedPuzzle> ParseWebpbnXml(const TBytes& bytes) { return TXmlReader(bytes).Read(); }
+ReadResult<LoadedPuzzle> ParseWebpbnXml(const Bytes& bytes) { return XmlReader(bytes).Read(); }

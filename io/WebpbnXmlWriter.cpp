@@ -21,7 +21,7 @@ std::string ImageChars() {
   return chars;
 }
 
-std::string HexOf(TColor c) {
+std::string HexOf(RgbColor c) {
   char text[7];
   std::snprintf(text, sizeof text, "%02X%02X%02X", RedOf(c), GreenOf(c), BlueOf(c));
   return text;
@@ -29,11 +29,11 @@ std::string HexOf(TColor c) {
 
 // Readable, distinct names: the first white and black entries keep those
 // names, every other entry is named by its index.
-std::vector<std::string> ColorNames(const TJP& p) {
+std::vector<std::string> ColorNames(const Puzzle& p) {
   std::vector<std::string> names;
   bool white = false, black = false;
   for (int i = 0; i < p.ColorCount; ++i) {
-    const TColor c = p.Palette[i] & 0xFFFFFF;
+    const RgbColor c = p.Palette[i] & 0xFFFFFF;
     if (c == kWhite && !white) {
       names.push_back("white");
       white = true;
@@ -48,7 +48,7 @@ std::vector<std::string> ColorNames(const TJP& p) {
 }
 
 void WriteLines(pugi::xml_node puzzle, const char* type, int lines, int clues,
-                const std::vector<std::string>& names, const TJP& p, bool rows) {
+                const std::vector<std::string>& names, const Puzzle& p, bool rows) {
   pugi::xml_node node = puzzle.append_child("clues");
   node.append_attribute("type") = type;
   for (int l = 0; l < lines; ++l) {
@@ -64,8 +64,8 @@ void WriteLines(pugi::xml_node puzzle, const char* type, int lines, int clues,
   }
 }
 
-bool PictureIsComplete(const TJP& p, size_t charCount) {
-  for (const parr1& row : p.Picture)
+bool PictureIsComplete(const Puzzle& p, size_t charCount) {
+  for (const ByteRow& row : p.Picture)
     for (std::uint8_t v : row)
       if (v >= p.ColorCount || v >= charCount) return false;
   return true;
@@ -73,7 +73,7 @@ bool PictureIsComplete(const TJP& p, size_t charCount) {
 
 }  // namespace
 
-TBytes WriteWebpbnXml(const TJP& p) {
+Bytes WriteWebpbnXml(const Puzzle& p) {
   const std::vector<std::string> names = ColorNames(p);
   const std::string chars = ImageChars();
   pugi::xml_document doc;
@@ -88,11 +88,11 @@ TBytes WriteWebpbnXml(const TJP& p) {
     if (size_t(i) < chars.size()) color.append_attribute("char") = std::string(1, chars[i]).c_str();
     color.text().set(HexOf(p.Palette[i]).c_str());
   }
-  WriteLines(puzzle, "columns", p.ColCount, p.DRowCount, names, p, false);
-  WriteLines(puzzle, "rows", p.RowCount, p.DColCount, names, p, true);
+  WriteLines(puzzle, "columns", p.ColCount, p.ColumnClueDepth, names, p, false);
+  WriteLines(puzzle, "rows", p.RowCount, p.RowClueDepth, names, p, true);
   if (PictureIsComplete(p, chars.size())) {
     std::string image = "\n";
-    for (const parr1& row : p.Picture) {
+    for (const ByteRow& row : p.Picture) {
       image += '|';
       for (std::uint8_t v : row) image += chars[v];
       image += "|\n";
@@ -104,5 +104,5 @@ TBytes WriteWebpbnXml(const TJP& p) {
   std::ostringstream out;
   doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
   const std::string text = out.str();
-  return TBytes(text.begin(), text.end());
+  return Bytes(text.begin(), text.end());
 }

@@ -33,23 +33,23 @@ std::optional<long long> ParseClueInteger(const std::string& text) {
 }
 
 namespace {
-bool ReadClue(const std::string& text, TClueValues values, std::uint8_t& number) {
+bool ReadClue(const std::string& text, ClueValues values, std::uint8_t& number) {
   const std::optional<long long> value = ParseClueInteger(text);
-  if (!value || (values == TClueValues::Bytes && (*value < 0 || *value > 255))) return false;
+  if (!value || (values == ClueValues::Bytes && (*value < 0 || *value > 255))) return false;
   number = static_cast<std::uint8_t>(*value & 0xFF);
   return true;
 }
 }  // namespace
 
-bool ReadClueTexts(TJP& jp, const TClueTextGetter& rowClueText,
-                   const TClueTextGetter& colClueText, TClueValues values) {
+bool ReadClueTexts(Puzzle& puzzle, const ClueTextGetter& rowClueText,
+                   const ClueTextGetter& colClueText, ClueValues values) {
   // The bounds guard a record whose matrices do not match its counts; the
   // build refuses such a record right after.
-  for (int r = 0; r < jp.RowCount && r < MatrixRows(jp.RowNumbers); ++r)
-    for (int k = 0; k < jp.DColCount && k < MatrixCols(jp.RowNumbers); ++k)
-      if (!ReadClue(rowClueText(k, r), values, jp.RowNumbers[r][k])) return false;
-  for (int k = 0; k < jp.DRowCount && k < MatrixRows(jp.ColNumbers); ++k)
-    for (int c = 0; c < jp.ColCount && c < MatrixCols(jp.ColNumbers); ++c)
-      if (!ReadClue(colClueText(c, k), values, jp.ColNumbers[k][c])) return false;
+  for (int r = 0; r < puzzle.RowCount && r < MatrixRows(puzzle.RowNumbers); ++r)
+    for (int k = 0; k < puzzle.RowClueDepth && k < MatrixCols(puzzle.RowNumbers); ++k)
+      if (!ReadClue(rowClueText(k, r), values, puzzle.RowNumbers[r][k])) return false;
+  for (int k = 0; k < puzzle.ColumnClueDepth && k < MatrixRows(puzzle.ColNumbers); ++k)
+    for (int c = 0; c < puzzle.ColCount && c < MatrixCols(puzzle.ColNumbers); ++c)
+      if (!ReadClue(colClueText(c, k), values, puzzle.ColNumbers[k][c])) return false;
   return true;
 }

@@ -14,10 +14,10 @@
 std::optional<long long> ParseClueInteger(const std::string& text);
 
 // Text of one clue grid cell, addressed (column, row) as the grids address them.
-using TClueTextGetter = std::function<std::string(int col, int row)>;
+using ClueTextGetter = std::function<std::string(int col, int row)>;
 
 // Which clue values a text may hold.
-enum class TClueValues {
+enum class ClueValues {
   Bytes,    // 0..255 only: a larger number would wrap into another clue
   LowByte,  // any integer, kept as its low 8 bits (300 becomes 44)
 };
@@ -27,5 +27,5 @@ enum class TClueValues {
 // ColNumbers[k][c] from the column-clue grid cell (c, k) for each clue row k
 // and column c. An empty text is no clue (0). Stops with false at the first
 // text it does not accept; the numbers read before it stay stored.
-bool ReadClueTexts(TJP& jp, const TClueTextGetter& rowClueText,
-                   const TClueTextGetter& colClueText, TClueValues values);
+bool ReadClueTexts(Puzzle& puzzle, const ClueTextGetter& rowClueText,
+                   const ClueTextGetter& colClueText, ClueValues values);

@@ -3,7 +3,7 @@
 #include <string>
 
 // The program-wide settings, with the values of a first start.
-struct TSettings {
+struct Settings {
   std::uint8_t CellSize = 8;        // side of a grid cell in pixels
   bool MinOn = true;                // MinNmb is in force
   std::uint8_t MinNmb = 1;          // least lines examined per pass, 1..127

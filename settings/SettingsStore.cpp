@@ -107,9 +107,9 @@ class StoreReader {
 
 // Reads every value in its stored order; stops at the first one that is
 // missing or unreadable, keeping what was read before it.
-bool ReadAll(StoreReader& r, TSettings& s, TJP& p, TSettingsLoadResult& result) {
+bool ReadAll(StoreReader& r, Settings& s, Puzzle& p, SettingsLoadResult& result) {
   if (!r.Byte("RowCount", p.RowCount) || !r.Byte("ColCount", p.ColCount) ||
-      !r.Byte("DRowCount", p.DRowCount) || !r.Byte("DColCount", p.DColCount) ||
+      !r.Byte("DRowCount", p.ColumnClueDepth) || !r.Byte("DColCount", p.RowClueDepth) ||
       !r.Byte("CellSize", s.CellSize) || !r.Bool("MinOn", s.MinOn) ||
       !r.Bool("MaxOn", s.MaxOn) || !r.Byte("MinNmb", s.MinNmb) ||
       !r.Byte("MaxNmb", s.MaxNmb) || !r.Byte("PaintingDegree", s.PaintingDegree) ||
@@ -121,7 +121,7 @@ bool ReadAll(StoreReader& r, TSettings& s, TJP& p, TSettingsLoadResult& result) 
   // set, though, can only come from damage.
   const bool noGeometry = !r.Has("Height") && !r.Has("Width") && !r.Has("Left") && !r.Has("Top");
   if (!noGeometry) {
-    TWindowGeometry& g = result.Geometry;
+    WindowGeometry& g = result.Geometry;
     if (!r.Int("Height", g.Height) || !r.Int("Width", g.Width) || !r.Int("Left", g.Left) ||
         !r.Int("Top", g.Top))
       return false;
@@ -145,23 +145,23 @@ std::uint8_t ClampByte(std::uint8_t v, std::uint8_t lo, std::uint8_t hi) {
 // Stored values outside what the rest of the program can use (a hand-edited
 // or foreign store) are brought to the nearest usable value, or for a choice
 // from a list to its default, so start-up can go on.
-void BringIntoRange(TSettings& s, TJP& p) {
+void BringIntoRange(Settings& s, Puzzle& p) {
   const auto count = static_cast<std::uint8_t>(kMaxCount);
   p.RowCount = ClampByte(p.RowCount, 1, count);
   p.ColCount = ClampByte(p.ColCount, 1, count);
-  p.DRowCount = ClampByte(p.DRowCount, 1, count);
-  p.DColCount = ClampByte(p.DColCount, 1, count);
+  p.ColumnClueDepth = ClampByte(p.ColumnClueDepth, 1, count);
+  p.RowClueDepth = ClampByte(p.RowClueDepth, 1, count);
   s.CellSize = std::min<std::uint8_t>(s.CellSize, 100);
   s.MinNmb = ClampByte(s.MinNmb, 1, count);
   s.MaxNmb = ClampByte(s.MaxNmb, 1, count);
-  const TSettings initial;
+  const Settings initial;
   if (s.PaintingDegree > 3) s.PaintingDegree = initial.PaintingDegree;
   if (s.ZeroCell > 1) s.ZeroCell = initial.ZeroCell;
 }
 
 // A window with no size, or one that no screen shows any part of, could not
 // be found by the user; it goes back to its designed place.
-bool IsUsable(const TWindowGeometry& g, const QList<QRect>& screens) {
+bool IsUsable(const WindowGeometry& g, const QList<QRect>& screens) {
   if (g.Width <= 0 || g.Height <= 0) return false;
   const QRect frame(g.Left, g.Top, g.Width, g.Height);
   return std::any_of(screens.begin(), screens.end(),
@@ -180,17 +180,17 @@ QString DamagedSettingsMessage() {
   return QStringLiteral("Повреждены записи программы в реестре. Перезапустите программу.");
 }
 
-TSettingsLoadResult LoadSettings(QSettings& store, TSettings& settings, TJP& counts,
+SettingsLoadResult LoadSettings(QSettings& store, Settings& settings, Puzzle& counts,
                                  const QList<QRect>& screens) {
-  TSettingsLoadResult result;
+  SettingsLoadResult result;
   counts.RowCount = kDefaultRowCount;
   counts.ColCount = kDefaultColCount;
-  counts.DRowCount = kDefaultDRowCount;
-  counts.DColCount = kDefaultDColCount;
+  counts.ColumnClueDepth = kDefaultColumnClueDepth;
+  counts.RowClueDepth = kDefaultRowClueDepth;
 
   if (!KeyExists(store)) {
     CreateEmptyKey(store);
-    result.Status = TSettingsLoadStatus::FirstStart;
+    result.Status = SettingsLoadStatus::FirstStart;
     settings.IntroPending = settings.ShowIntro;
     return result;
   }
@@ -206,29 +206,29 @@ TSettingsLoadResult LoadSettings(QSettings& store, TSettings& settings, TJP& cou
     result.GeometryFromStore = false;
   }
   if (!complete) {
-    result.Status = TSettingsLoadStatus::Damaged;
+    result.Status = SettingsLoadStatus::Damaged;
     result.DamagedValue = reader.FailedValue();
     settings.IntroPending = false;
     return result;
   }
-  result.Status = TSettingsLoadStatus::Loaded;
+  result.Status = SettingsLoadStatus::Loaded;
   settings.IntroPending = settings.ShowIntro;
   return result;
 }
 
-TSettingsLoadResult LoadSettings(QSettings& store, TSettings& settings, TJP& counts) {
+SettingsLoadResult LoadSettings(QSettings& store, Settings& settings, Puzzle& counts) {
   QList<QRect> screens;
   for (const QScreen* screen : QGuiApplication::screens()) screens.append(screen->geometry());
   return LoadSettings(store, settings, counts, screens);
 }
 
-TSettingsStoreStatus StoreSettings(QSettings& store, const TSettings& s, const TJP& p,
-                                   const TWindowGeometry& g, bool normalState) {
+SettingsStoreStatus StoreSettings(QSettings& store, const Settings& s, const Puzzle& p,
+                                   const WindowGeometry& g, bool normalState) {
   const auto put = [&store](const char* name, int v) { store.setValue(QLatin1String(name), v); };
   put("RowCount", p.RowCount);
   put("ColCount", p.ColCount);
-  put("DRowCount", p.DRowCount);
-  put("DColCount", p.DColCount);
+  put("DRowCount", p.ColumnClueDepth);
+  put("DColCount", p.RowClueDepth);
   put("CellSize", s.CellSize);
   put("MinOn", s.MinOn ? 1 : 0);
   put("MaxOn", s.MaxOn ? 1 : 0);
@@ -246,6 +246,6 @@ TSettingsStoreStatus StoreSettings(QSettings& store, const TSettings& s, const T
   if (!s.LastDir.empty())
     store.setValue(QStringLiteral("LastDir"), QString::fromStdString(s.LastDir));
   store.sync();
-  return store.status() == QSettings::NoError ? TSettingsStoreStatus::Stored
-                                              : TSettingsStoreStatus::Failed;
+  return store.status() == QSettings::NoError ? SettingsStoreStatus::Stored
+                                              : SettingsStoreStatus::Failed;
 }

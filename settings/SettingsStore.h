@@ -10,30 +10,30 @@
 class QSettings;
 
 // The main window's outer frame: size and position including the window frame.
-struct TWindowGeometry {
+struct WindowGeometry {
   int Height = 415;
   int Width = 543;
   int Left = 237;
   int Top = 137;
-  bool operator==(const TWindowGeometry& o) const {
+  bool operator==(const WindowGeometry& o) const {
     return Height == o.Height && Width == o.Width && Left == o.Left && Top == o.Top;
   }
 };
 
 // The main window as designed; used whenever no usable geometry is stored.
-constexpr TWindowGeometry kDesignedGeometry{};
+constexpr WindowGeometry kDesignedGeometry{};
 
-enum class TSettingsLoadStatus {
+enum class SettingsLoadStatus {
   Loaded,      // every value was read
   FirstStart,  // no stored settings: defaults used and an empty store created
   Damaged,     // a value was missing or unreadable: reading stopped there
 };
 
-struct TSettingsLoadResult {
-  TSettingsLoadStatus Status = TSettingsLoadStatus::FirstStart;
+struct SettingsLoadResult {
+  SettingsLoadStatus Status = SettingsLoadStatus::FirstStart;
   // Where the main window goes: the stored frame, or the design when none is
   // stored (or the stored one is unusable).
-  TWindowGeometry Geometry;
+  WindowGeometry Geometry;
   bool GeometryFromStore = false;
   // The folder the open-file dialog starts in; empty = the dialog's own default.
   QString OpenDialogDir;
@@ -42,7 +42,7 @@ struct TSettingsLoadResult {
   QString DamagedValue;
 };
 
-enum class TSettingsStoreStatus { Stored, Failed };
+enum class SettingsStoreStatus { Stored, Failed };
 
 // The settings of this program as the user's platform keeps them
 // (QSettings("Orvel", "Tessellon"), without organisation-wide fallbacks, so a
@@ -63,17 +63,17 @@ std::unique_ptr<QSettings> OpenTessellonSettings();
 //
 // `screens` are the rectangles of the available screens; a stored window that
 // meets none of them is placed at its designed geometry instead.
-TSettingsLoadResult LoadSettings(QSettings& store, TSettings& settings, TJP& counts,
+SettingsLoadResult LoadSettings(QSettings& store, Settings& settings, Puzzle& counts,
                                  const QList<QRect>& screens);
 // Same, against the screens of the running application.
-TSettingsLoadResult LoadSettings(QSettings& store, TSettings& settings, TJP& counts);
+SettingsLoadResult LoadSettings(QSettings& store, Settings& settings, Puzzle& counts);
 
 // Writes the counts and settings; the geometry only when the window is in its
 // normal state (so a maximised close keeps the last normal placement); LastDir
 // only when a file was opened this run. Failed means nothing could be written
 // (for example an unwritable settings file); the caller may say so and close.
-TSettingsStoreStatus StoreSettings(QSettings& store, const TSettings& settings, const TJP& counts,
-                                   const TWindowGeometry& geometry, bool normalState);
+SettingsStoreStatus StoreSettings(QSettings& store, const Settings& settings, const Puzzle& counts,
+                                   const WindowGeometry& geometry, bool normalState);
 
 // The text shown when the stored settings cannot be read.
 QString DamagedSettingsMessage();

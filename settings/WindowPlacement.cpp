@@ -3,12 +3,12 @@
 #include <QWidget>
 #include <algorithm>
 
-TWindowGeometry OuterGeometryOf(const QWidget& window) {
+WindowGeometry OuterGeometryOf(const QWidget& window) {
   const QRect frame = window.frameGeometry();
   return {frame.height(), frame.width(), frame.left(), frame.top()};
 }
 
-void ApplyOuterGeometry(QWidget& window, const TWindowGeometry& g) {
+void ApplyOuterGeometry(QWidget& window, const WindowGeometry& g) {
   const QSize frameExtra = window.frameGeometry().size() - window.geometry().size();
   window.resize(std::max(1, g.Width - frameExtra.width()),
                 std::max(1, g.Height - frameExtra.height()));

@@ -7,20 +7,20 @@
 #include "solver/SolverState.h"
 
 namespace {
-std::string Report(TSolverState& s, TDeductionResult result) {
-  const bool repaint = s.Settings.PaintingDegree == 3;
+std::string Report(SolverState& s, DeductionResult result) {
+  const bool repaint = s.settings.PaintingDegree == 3;
   switch (result) {
-    case TDeductionResult::Solved:
+    case DeductionResult::Solved:
       if (repaint) s.Host.RepaintPicture();
       s.Host.SetStatusText(1, VariantCountText(1));
       return SolvedMessage();
-    case TDeductionResult::Stalled:
+    case DeductionResult::Stalled:
       SearchVariants(s);
       return NoMoreVariantsMessage();
-    case TDeductionResult::Conflict:
+    case DeductionResult::Conflict:
       if (repaint) s.Host.RepaintPicture();
       return ConflictMessage(s.ConflictIsRow, s.ConflictLine, s.ConflictClue);
-    case TDeductionResult::Aborted:
+    case DeductionResult::Aborted:
       if (repaint) s.Host.RepaintPicture();
       return AbortedMessage();
   }
@@ -28,9 +28,9 @@ std::string Report(TSolverState& s, TDeductionResult result) {
 }
 }  // namespace
 
-TBuildOutcome RunBuild(TJP& jp, const TSettings& settings, TSolverFlags& flags,
-                       TSolverHost& host) {
-  TBuildOutcome outcome;
+BuildOutcome RunBuild(Puzzle& puzzle, const Settings& settings, SolverFlags& flags,
+                       SolverHost& host) {
+  BuildOutcome outcome;
   auto refuse = [&](const std::string& message) {
     host.ShowMessage(message);
     outcome.Message = message;
@@ -38,17 +38,17 @@ TBuildOutcome RunBuild(TJP& jp, const TSettings& settings, TSolverFlags& flags,
   };
   // Refused before anything is touched: the solver could not index such a
   // record, and a clue colour outside the palette has no per-colour list.
-  if (!RecordIsWellFormed(jp)) return refuse(BadDataMessage());
-  if (auto message = FindBadClueColor(jp)) return refuse(*message);
+  if (!RecordIsWellFormed(puzzle)) return refuse(BadDataMessage());
+  if (auto message = FindBadClueColor(puzzle)) return refuse(*message);
 
-  MarkAllUndetermined(jp);
-  TSolverState state(jp, settings, flags, host);
+  MarkAllUndetermined(puzzle);
+  SolverState state(puzzle, settings, flags, host);
   if (auto message = PrepareWorkingState(state)) return refuse(*message);
   host.RepaintPicture();
   state.RowDirty.assign(state.RowDirty.size(), true);
   state.ColDirty.assign(state.ColDirty.size(), true);
 
-  const TDeductionResult result = RunDeduction(state);
+  const DeductionResult result = RunDeduction(state);
   outcome.Result = result;
   outcome.Message = Report(state, result);
   host.ShowMessage(outcome.Message);

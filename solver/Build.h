@@ -10,9 +10,9 @@
 #include "solver/SolverTypes.h"
 
 // What one build did.
-struct TBuildOutcome {
+struct BuildOutcome {
   // The engine's result; empty when the clues were refused before it ran.
-  std::optional<TDeductionResult> Result;
+  std::optional<DeductionResult> Result;
   // The last message shown to the user.
   std::string Message;
   bool ConflictIsRow = false;
@@ -27,5 +27,5 @@ struct TBuildOutcome {
 // clues, marks the picture undetermined, deduces, hands a stalled puzzle to
 // the search, reports through the host and releases the working state. The
 // picture keeps what the build left in it.
-TBuildOutcome RunBuild(TJP& jp, const TSettings& settings, TSolverFlags& flags,
-                       TSolverHost& host);
+BuildOutcome RunBuild(Puzzle& puzzle, const Settings& settings, SolverFlags& flags,
+                       SolverHost& host);

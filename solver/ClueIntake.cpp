@@ -2,9 +2,9 @@
 
 #include "solver/SolverMessages.h"
 
-bool IntakeClueTexts(TJP& jp, const TClueTextGetter& rowClueText,
-                     const TClueTextGetter& colClueText, TSolverHost& host) {
-  if (ReadClueTexts(jp, rowClueText, colClueText, TClueValues::Bytes)) return true;
+bool IntakeClueTexts(Puzzle& puzzle, const ClueTextGetter& rowClueText,
+                     const ClueTextGetter& colClueText, SolverHost& host) {
+  if (ReadClueTexts(puzzle, rowClueText, colClueText, ClueValues::Bytes)) return true;
   host.ShowMessage(BadDataMessage());
   return false;
 }

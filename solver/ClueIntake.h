@@ -7,5 +7,5 @@
 // text that is not an integer in 0..255 stops the intake with "Некорректные
 // данные" and false; the numbers stored before it stay, the picture is not
 // touched.
-bool IntakeClueTexts(TJP& jp, const TClueTextGetter& rowClueText,
-                     const TClueTextGetter& colClueText, TSolverHost& host);
+bool IntakeClueTexts(Puzzle& puzzle, const ClueTextGetter& rowClueText,
+                     const ClueTextGetter& colClueText, SolverHost& host);

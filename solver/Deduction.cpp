@@ -9,13 +9,13 @@
 #include "solver/Workspace.h"
 
 namespace {
-int FirstDirtyLine(const TLineBytes& order, const TLineFlags& dirty, int lines) {
+int FirstDirtyLine(const LineBytes& order, const LineFlags& dirty, int lines) {
   for (int i = 0; i < lines; ++i)
     if (dirty[order[i]]) return order[i];
   return -1;
 }
 
-void LimitBudget(const TSettings& settings, int& budget) {
+void LimitBudget(const Settings& settings, int& budget) {
   if (settings.MaxOn && budget > settings.MaxNmb) budget = settings.MaxNmb;
   if (settings.MinOn && budget < settings.MinNmb) budget = settings.MinNmb;
 }
@@ -23,13 +23,13 @@ void LimitBudget(const TSettings& settings, int& budget) {
 // One pass over the lines of one direction, examining up to `budget` dirty
 // lines. Returns a result only when the run must end; otherwise sets budget
 // to what the busiest line of the pass marked, within 1 .. crossing lines.
-std::optional<TDeductionResult> RunPass(TSolverState& s, TLineKind kind, int& budget,
+std::optional<DeductionResult> RunPass(SolverState& s, LineKind kind, int& budget,
                                         std::uint32_t startMs) {
-  const bool isRow = kind == TLineKind::Row;
-  const int lines = isRow ? s.Jp.RowCount : s.Jp.ColCount;
-  const int crossing = isRow ? s.Jp.ColCount : s.Jp.RowCount;
-  const TLineBytes& order = isRow ? s.RowOrder : s.ColOrder;
-  TLineFlags& dirty = isRow ? s.RowDirty : s.ColDirty;
+  const bool isRow = kind == LineKind::Row;
+  const int lines = isRow ? s.puzzle.RowCount : s.puzzle.ColCount;
+  const int crossing = isRow ? s.puzzle.ColCount : s.puzzle.RowCount;
+  const LineBytes& order = isRow ? s.RowOrder : s.ColOrder;
+  LineFlags& dirty = isRow ? s.RowDirty : s.ColDirty;
   int peak = 0;
   for (int repetition = 0; repetition < budget; ++repetition) {
     const int line = FirstDirtyLine(order, dirty, lines);
@@ -37,78 +37,78 @@ std::optional<TDeductionResult> RunPass(TSolverState& s, TLineKind kind, int& bu
     // dirty during the pass: the remaining repetitions would find nothing.
     if (line < 0) break;
     dirty[line] = false;
-    const TLineResult result = AnalyzeLine(s, kind, line);
+    const LineResult result = AnalyzeLine(s, kind, line);
     if (result.Conflict) {
       s.ConflictIsRow = isRow;
       s.ConflictLine = static_cast<std::uint8_t>(line);
       s.ConflictClue = result.ConflictClue;
       ShowBuildTime(s, startMs);
       FreeWorkLists(s);
-      return TDeductionResult::Conflict;
+      return DeductionResult::Conflict;
     }
     peak = std::max(peak, result.LineMarks);
-    if (s.Settings.PaintingDegree == 0 && result.LineMarks > 0) RedrawChanged(s);
+    if (s.settings.PaintingDegree == 0 && result.LineMarks > 0) RedrawChanged(s);
     if (s.Flags.TraceMode && !s.Host.Confirm(TraceLineMessage(isRow, line))) {
       ShowBuildTime(s, startMs);
-      return TDeductionResult::Aborted;
+      return DeductionResult::Aborted;
     }
   }
   budget = std::min(peak == 0 ? 1 : peak, crossing);
   return std::nullopt;
 }
 
-bool AnyDirty(const TSolverState& s) {
+bool AnyDirty(const SolverState& s) {
   return std::find(s.RowDirty.begin(), s.RowDirty.end(), true) != s.RowDirty.end() ||
          std::find(s.ColDirty.begin(), s.ColDirty.end(), true) != s.ColDirty.end();
 }
 
-bool AnyUndetermined(const TJP& jp) {
-  for (const parr1& row : jp.Picture)
+bool AnyUndetermined(const Puzzle& puzzle) {
+  for (const ByteRow& row : puzzle.Picture)
     if (std::find(row.begin(), row.end(), kUndetermined) != row.end()) return true;
   return false;
 }
 }  // namespace
 
-TDeductionResult RunDeduction(TSolverState& s) {
+DeductionResult RunDeduction(SolverState& s) {
   const std::uint32_t startMs = s.Host.NowMs();
-  const std::uint8_t painting = s.Settings.PaintingDegree;
+  const std::uint8_t painting = s.settings.PaintingDegree;
   int budget = 1;
   for (;;) {
-    if (auto end = RunPass(s, TLineKind::Row, budget, startMs)) return *end;
+    if (auto end = RunPass(s, LineKind::Row, budget, startMs)) return *end;
     if (painting == 1) RedrawChanged(s);
-    LimitBudget(s.Settings, budget);
+    LimitBudget(s.settings, budget);
 
-    if (auto end = RunPass(s, TLineKind::Column, budget, startMs)) return *end;
+    if (auto end = RunPass(s, LineKind::Column, budget, startMs)) return *end;
     const bool dirty = AnyDirty(s);
     if (painting == 1 || painting == 2) RedrawChanged(s);
-    LimitBudget(s.Settings, budget);
+    LimitBudget(s.settings, budget);
     if (!dirty) break;
   }
-  const bool stalled = AnyUndetermined(s.Jp);
+  const bool stalled = AnyUndetermined(s.puzzle);
   FreeWorkLists(s);
   ShowBuildTime(s, startMs);
-  return stalled ? TDeductionResult::Stalled : TDeductionResult::Solved;
+  return stalled ? DeductionResult::Stalled : DeductionResult::Solved;
 }
 
-void RedrawChanged(TSolverState& s) {
-  const TJP& jp = s.Jp;
-  for (int r = 0; r < jp.RowCount; ++r) {
+void RedrawChanged(SolverState& s) {
+  const Puzzle& puzzle = s.puzzle;
+  for (int r = 0; r < puzzle.RowCount; ++r) {
     if (!s.RowRedraw[r]) continue;
     s.RowRedraw[r] = false;
-    for (int c = 0; c < jp.ColCount; ++c) s.Host.PaintCellDirect(r, c, jp.Picture[r][c]);
+    for (int c = 0; c < puzzle.ColCount; ++c) s.Host.PaintCellDirect(r, c, puzzle.Picture[r][c]);
   }
-  for (int c = 0; c < jp.ColCount; ++c) {
+  for (int c = 0; c < puzzle.ColCount; ++c) {
     if (!s.ColRedraw[c]) continue;
     s.ColRedraw[c] = false;
-    for (int r = 0; r < jp.RowCount; ++r) s.Host.PaintCellDirect(r, c, jp.Picture[r][c]);
+    for (int r = 0; r < puzzle.RowCount; ++r) s.Host.PaintCellDirect(r, c, puzzle.Picture[r][c]);
   }
 }
 
 namespace {
 // Removes one position from a list, walking from First as the search's
 // guesses land anywhere in the line.
-void RemovePosition(TSpanPool& pool, TSLHead& list, int position) {
-  for (TSLNode* node = list.First; node; node = node->Next) {
+void RemovePosition(SpanPool& pool, SpanList& list, int position) {
+  for (SpanNode* node = list.First; node; node = node->Next) {
     if (node->Stop <= position) continue;
     if (node->Start > position) return;
     const int start = node->Start, stop = node->Stop;
@@ -127,15 +127,15 @@ void RemovePosition(TSpanPool& pool, TSLHead& list, int position) {
 }
 }  // namespace
 
-void SetCellForSearch(TSolverState& s, int row, int col, std::uint8_t color) {
-  s.Jp.Picture[row][col] = color;
+void SetCellForSearch(SolverState& s, int row, int col, std::uint8_t color) {
+  s.puzzle.Picture[row][col] = color;
   s.RowDirty[row] = true;
   s.ColDirty[col] = true;
-  for (int x = 1; x < s.Jp.ColorCount; ++x)
+  for (int x = 1; x < s.puzzle.ColorCount; ++x)
     if (x != color) RemovePosition(s.Nodes, s.ColSpans[col][x], row);
 }
 
-bool IsColorPossible(const TSolverState& s, int row, int col, std::uint8_t color) {
-  if (color >= s.Jp.ColorCount) return false;
+bool IsColorPossible(const SolverState& s, int row, int col, std::uint8_t color) {
+  if (color >= s.puzzle.ColorCount) return false;
   return SpanContains(s.RowSpans[row][color], col) && SpanContains(s.ColSpans[col][color], row);
 }

@@ -6,12 +6,12 @@
 #include "solver/LineAnalysisSteps.h"
 #include "solver/Workspace.h"
 
-TLineView MakeLineView(TSolverState& s, TLineKind kind, int index) {
-  TLineView line;
+LineView MakeLineView(SolverState& s, LineKind kind, int index) {
+  LineView line;
   line.State = &s;
-  line.IsRow = kind == TLineKind::Row;
+  line.IsRow = kind == LineKind::Row;
   line.Index = index;
-  line.Length = line.IsRow ? s.Jp.ColCount : s.Jp.RowCount;
+  line.Length = line.IsRow ? s.puzzle.ColCount : s.puzzle.RowCount;
   line.ClueCount = (line.IsRow ? s.RowClueCount : s.ColClueCount)[index];
   line.Numbers = (line.IsRow ? s.RowClues : s.ColClues)[index].data();
   line.Colors = (line.IsRow ? s.RowClueColors : s.ColClueColors)[index].data();
@@ -24,20 +24,20 @@ TLineView MakeLineView(TSolverState& s, TLineKind kind, int index) {
   return line;
 }
 
-void CollectKnownRuns(TSolverState& s, const TLineView& line) {
+void CollectKnownRuns(SolverState& s, const LineView& line) {
   // One sweep fills every colour's list in ascending order, the same lists a
   // sweep per colour would give.
-  const int colors = s.Jp.ColorCount;
+  const int colors = s.puzzle.ColorCount;
   for (int p = 0; p < line.Length; ++p) {
     const int cell = line.Cell(p);
     if (cell < colors) AppendCell(s.Nodes, s.KnownRuns[cell], p);
   }
 }
 
-void CollectCrossAllowed(TSolverState& s, const TLineView& line) {
-  const int colors = s.Jp.ColorCount;
+void CollectCrossAllowed(SolverState& s, const LineView& line) {
+  const int colors = s.puzzle.ColorCount;
   for (int p = 0; p < line.Length; ++p) {
-    const TSLArr& crossing = (*line.CrossSpans)[p];
+    const SpanLists& crossing = (*line.CrossSpans)[p];
     for (int c = 1; c < colors; ++c)
       if (SpanContains(crossing[c], line.Index)) AppendCell(s.Nodes, s.CrossAllowed[c], p);
   }
@@ -46,9 +46,9 @@ void CollectCrossAllowed(TSolverState& s, const TLineView& line) {
 namespace {
 // Starts at which clue m would touch or partly cover a known run of its own
 // colour: then the block would merge with the run or leave part of it out.
-void BuildForbiddenStarts(TSolverState& s, const TLineView& line, int length, int color) {
+void BuildForbiddenStarts(SolverState& s, const LineView& line, int length, int color) {
   const int n = line.Length;
-  for (const TSLNode* run = s.KnownRuns[color].First; run; run = run->Next) {
+  for (const SpanNode* run = s.KnownRuns[color].First; run; run = run->Next) {
     const int start = run->Start, stop = run->Stop;
     if (stop - length > 0) AddSpan(s.Nodes, s.ForbiddenStarts, std::max(start - length, 0), stop - length);
     if (start + 1 != std::min(stop + 1, n))
@@ -58,8 +58,8 @@ void BuildForbiddenStarts(TSolverState& s, const TLineView& line, int length, in
 
 // Appends the allowed starts first..last not in ForbiddenStarts, one range
 // per group of consecutive starts. `forbidden` walks along with the caller.
-void AppendAllowedStarts(TSolverState& s, TSLHead& ranges, int first, int last,
-                         const TSLNode*& forbidden) {
+void AppendAllowedStarts(SolverState& s, SpanList& ranges, int first, int last,
+                         const SpanNode*& forbidden) {
   int p = first;
   while (p <= last) {
     while (forbidden && forbidden->Stop <= p) forbidden = forbidden->Next;
@@ -75,9 +75,9 @@ void AppendAllowedStarts(TSolverState& s, TSLHead& ranges, int first, int last,
 }
 }  // namespace
 
-void BuildStartRanges(TSolverState& s, const TLineView& line) {
+void BuildStartRanges(SolverState& s, const LineView& line) {
   for (int m = 0; m < line.ClueCount; ++m) {
-    TSLHead& ranges = s.StartRanges[m];
+    SpanList& ranges = s.StartRanges[m];
     if (line.Twins[m] != -1) {
       CopySpanList(s.Nodes, s.StartRanges[line.Twins[m]], ranges);
       continue;
@@ -85,8 +85,8 @@ void BuildStartRanges(TSolverState& s, const TLineView& line) {
     const int length = line.Numbers[m];
     const int color = line.Colors[m];
     BuildForbiddenStarts(s, line, length, color);
-    const TSLNode* forbidden = s.ForbiddenStarts.First;
-    for (const TSLNode* run = s.CrossAllowed[color].First; run; run = run->Next)
+    const SpanNode* forbidden = s.ForbiddenStarts.First;
+    for (const SpanNode* run = s.CrossAllowed[color].First; run; run = run->Next)
       if (run->Start <= run->Stop - length)
         AppendAllowedStarts(s, ranges, run->Start, run->Stop - length, forbidden);
     ClearSpanList(s.Nodes, s.ForbiddenStarts);
@@ -96,9 +96,9 @@ void BuildStartRanges(TSolverState& s, const TLineView& line) {
 namespace {
 constexpr int kPassed = -2;  // coverage check result: every known run covered
 
-class TBlockEnumeration {
+class BlockEnumeration {
  public:
-  TBlockEnumeration(TSolverState& s, const TLineView& line) : s_(s), line_(line) {}
+  BlockEnumeration(SolverState& s, const LineView& line) : s_(s), line_(line) {}
 
   // Visits every block; false when none was valid.
   bool Run();
@@ -114,8 +114,8 @@ class TBlockEnumeration {
   int Col(int m) const { return line_.Colors[m]; }
   int Gap(int m) const { return line_.SameColor[m]; }
 
-  TSolverState& s_;
-  const TLineView& line_;
+  SolverState& s_;
+  const LineView& line_;
   // Colours 1.. with known runs: the only ones the coverage check can fail on.
   std::vector<std::uint8_t> knownColors_;
   // Colours whose Certain list was not empty after the first valid block;
@@ -126,9 +126,9 @@ class TBlockEnumeration {
   bool placedBuilt_ = false;
 };
 
-bool TBlockEnumeration::Run() {
+bool BlockEnumeration::Run() {
   const int k = line_.ClueCount;
-  for (int c = 1; c < s_.Jp.ColorCount; ++c)
+  for (int c = 1; c < s_.puzzle.ColorCount; ++c)
     if (!s_.KnownRuns[c].Empty()) knownColors_.push_back(static_cast<std::uint8_t>(c));
   for (int m = 0; m < k; ++m) s_.RangeCursor[m] = s_.StartRanges[m].First;
   for (;;) {
@@ -147,12 +147,12 @@ bool TBlockEnumeration::Run() {
   return !noValidBlockYet_;
 }
 
-int TBlockEnumeration::PackLeftmost() {
+int BlockEnumeration::PackLeftmost() {
   const int k = line_.ClueCount;
   s_.LeftStart[0] = static_cast<std::uint8_t>(s_.RangeCursor[0]->Start);
   for (int i = 0; i + 1 < k; ++i) {
     const int need = s_.LeftStart[i] + L(i) + Gap(i + 1);
-    TSLNode*& cursor = s_.RangeCursor[i + 1];
+    SpanNode*& cursor = s_.RangeCursor[i + 1];
     while (cursor->Stop < need) {
       if (!cursor->Next) return i - 1;
       cursor = cursor->Next;
@@ -161,14 +161,14 @@ int TBlockEnumeration::PackLeftmost() {
     // Until a block is valid, ranges the packing moved past are never needed
     // again in this analysis.
     if (trimming_) {
-      TSLHead& ranges = s_.StartRanges[i + 1];
+      SpanList& ranges = s_.StartRanges[i + 1];
       while (ranges.First != cursor) UnlinkSpan(s_.Nodes, ranges, ranges.First);
     }
   }
   return kPassed;
 }
 
-void TBlockEnumeration::PlaceFootprints() {
+void BlockEnumeration::PlaceFootprints() {
   const int k = line_.ClueCount;
   // The number of footprints per colour never changes within a line, so the
   // nodes made for the first packing are rewritten in place afterwards.
@@ -179,7 +179,7 @@ void TBlockEnumeration::PlaceFootprints() {
   } else {
     for (int m = 0; m < k; ++m) s_.PlacedCursor[Col(m)] = s_.Placed[Col(m)].First;
     for (int m = 0; m < k; ++m) {
-      TSLNode*& node = s_.PlacedCursor[Col(m)];
+      SpanNode*& node = s_.PlacedCursor[Col(m)];
       node->Start = static_cast<std::int8_t>(s_.LeftStart[m]);
       node->Stop = static_cast<std::int8_t>(s_.LeftStart[m] + L(m));
       node = node->Next;
@@ -188,10 +188,10 @@ void TBlockEnumeration::PlaceFootprints() {
   for (int m = 0; m < k; ++m) s_.FootprintClue[s_.LeftStart[m]] = static_cast<std::uint8_t>(m);
 }
 
-int TBlockEnumeration::CheckCoverage() const {
+int BlockEnumeration::CheckCoverage() const {
   for (const int c : knownColors_) {
-    const TSLNode* run = s_.KnownRuns[c].First;
-    const TSLNode* footprint = s_.Placed[c].First;
+    const SpanNode* run = s_.KnownRuns[c].First;
+    const SpanNode* footprint = s_.Placed[c].First;
     if (!footprint) return -1;
     while (run) {
       const int ks = run->Start, ke = run->Stop;
@@ -211,11 +211,11 @@ int TBlockEnumeration::CheckCoverage() const {
   return kPassed;
 }
 
-void TBlockEnumeration::TakeValidBlock() {
+void BlockEnumeration::TakeValidBlock() {
   const int k = line_.ClueCount;
   const int n = line_.Length;
-  const int colors = s_.Jp.ColorCount;
-  TSpanPool& pool = s_.Nodes;
+  const int colors = s_.puzzle.ColorCount;
+  SpanPool& pool = s_.Nodes;
   trimming_ = false;
   s_.RightStart[k - 1] = static_cast<std::uint8_t>(s_.RangeCursor[k - 1]->Stop);
   for (int i = k - 1; i >= 1; --i)
@@ -244,13 +244,13 @@ void TBlockEnumeration::TakeValidBlock() {
     for (int x = 0; x < colors; ++x)
       if (!s_.Certain[x].Empty()) certainColors_.push_back(static_cast<std::uint8_t>(x));
   } else {
-    for (const TSLNode* gap = s_.Uncovered.First; gap; gap = gap->Next)
+    for (const SpanNode* gap = s_.Uncovered.First; gap; gap = gap->Next)
       for (const int c : certainColors_)
         if (c != 0) RemoveSpan(pool, s_.Certain[c], gap->Start, gap->Stop);
   }
 }
 
-bool TBlockEnumeration::MoveToNextBlock(int backTo) {
+bool BlockEnumeration::MoveToNextBlock(int backTo) {
   const int k = line_.ClueCount;
   for (int j = backTo; j >= 0; --j) {
     if (!s_.RangeCursor[j]->Next) continue;
@@ -261,26 +261,26 @@ bool TBlockEnumeration::MoveToNextBlock(int backTo) {
   return false;
 }
 
-void ReleaseLineLists(TSolverState& s, const TLineView& line) {
+void ReleaseLineLists(SolverState& s, const LineView& line) {
   for (int m = 0; m < line.ClueCount; ++m) ClearSpanList(s.Nodes, s.StartRanges[m]);
-  for (TSLArr* lists : {&s.KnownRuns, &s.CrossAllowed, &s.Placed})
-    for (TSLHead& list : *lists) ClearSpanList(s.Nodes, list);
+  for (SpanLists* lists : {&s.KnownRuns, &s.CrossAllowed, &s.Placed})
+    for (SpanList& list : *lists) ClearSpanList(s.Nodes, list);
 }
 
 // Writes what the valid blocks agree on, and marks every crossing line whose
 // view of this line changed: a newly decided cell, or an undetermined cell
 // where a colour the crossing line still allows can no longer be reached.
-int WriteBack(TSolverState& s, const TLineView& line, const std::uint8_t* before) {
+int WriteBack(SolverState& s, const LineView& line, const std::uint8_t* before) {
   const int n = line.Length;
-  const int colors = s.Jp.ColorCount;
+  const int colors = s.puzzle.ColorCount;
   for (int p = 0; p < n; ++p) s.CrossMark[p] = false;
   for (int c = 0; c < colors; ++c) {
-    for (const TSLNode* span = s.Certain[c].First; span; span = span->Next)
+    for (const SpanNode* span = s.Certain[c].First; span; span = span->Next)
       for (int p = span->Start; p < span->Stop; ++p)
         if (before[p] != c) s.CrossMark[p] = true;
     if (c >= 1) {
-      const TSLNode* reach = s.Reachable[c].First;
-      for (const TSLNode* span = s.CrossAllowed[c].First; span; span = span->Next)
+      const SpanNode* reach = s.Reachable[c].First;
+      for (const SpanNode* span = s.CrossAllowed[c].First; span; span = span->Next)
         for (int p = span->Start; p < span->Stop; ++p) {
           if (before[p] != kUndetermined) continue;
           while (reach && reach->Stop <= p) reach = reach->Next;
@@ -288,12 +288,12 @@ int WriteBack(TSolverState& s, const TLineView& line, const std::uint8_t* before
         }
     }
     (*line.Redraw)[line.Index] = true;
-    for (const TSLNode* span = s.Certain[c].First; span; span = span->Next)
+    for (const SpanNode* span = s.Certain[c].First; span; span = span->Next)
       for (int p = span->Start; p < span->Stop; ++p) line.SetCell(p, static_cast<std::uint8_t>(c));
-    TSLHead& own = (*line.OwnSpans)[c];
+    SpanList& own = (*line.OwnSpans)[c];
     ClearSpanList(s.Nodes, own);
     own = s.Reachable[c];
-    s.Reachable[c] = TSLHead{};
+    s.Reachable[c] = SpanList{};
     ClearSpanList(s.Nodes, s.Certain[c]);
   }
   int marks = 0;
@@ -306,9 +306,9 @@ int WriteBack(TSolverState& s, const TLineView& line, const std::uint8_t* before
 }
 }  // namespace
 
-TLineResult AnalyzeLine(TSolverState& s, TLineKind kind, int index) {
+LineResult AnalyzeLine(SolverState& s, LineKind kind, int index) {
   ++s.LinesAnalysed;
-  const TLineView line = MakeLineView(s, kind, index);
+  const LineView line = MakeLineView(s, kind, index);
   std::uint8_t before[kLineSlots];
   for (int p = 0; p < line.Length; ++p) before[p] = line.Cell(p);
 
@@ -316,7 +316,7 @@ TLineResult AnalyzeLine(TSolverState& s, TLineKind kind, int index) {
   CollectCrossAllowed(s, line);
   BuildStartRanges(s, line);
 
-  TLineResult result;
+  LineResult result;
   for (int m = 0; m < line.ClueCount; ++m)
     if (s.StartRanges[m].Empty()) {
       result.Conflict = true;
@@ -325,7 +325,7 @@ TLineResult AnalyzeLine(TSolverState& s, TLineKind kind, int index) {
       return result;
     }
 
-  if (!TBlockEnumeration(s, line).Run()) {
+  if (!BlockEnumeration(s, line).Run()) {
     result.Conflict = true;
     result.ConflictClue = kNoClue;
     FreeWorkLists(s);

@@ -4,7 +4,7 @@
 #include "solver/SolverState.h"
 
 // Outcome of one line analysis.
-struct TLineResult {
+struct LineResult {
   bool Conflict = false;
   // With Conflict: the first clue without an allowed start, or kNoClue (255)
   // when no placement of the clues fits the line.
@@ -18,4 +18,4 @@ struct TLineResult {
 // certain cells into the picture, the line's narrowed span lists, its redraw
 // flag and the dirty flags of the crossing lines it affected. A conflict
 // writes nothing. Counts itself in LinesAnalysed.
-TLineResult AnalyzeLine(TSolverState& s, TLineKind kind, int index);
+LineResult AnalyzeLine(SolverState& s, LineKind kind, int index);

@@ -4,8 +4,8 @@
 #include "solver/SolverState.h"
 
 // Direction-independent view of one line of the state.
-struct TLineView {
-  TSolverState* State = nullptr;
+struct LineView {
+  SolverState* State = nullptr;
   bool IsRow = true;
   int Index = 0;
   int Length = 0;     // n
@@ -14,23 +14,23 @@ struct TLineView {
   const std::uint8_t* Colors = nullptr;    // col(m)
   const std::uint8_t* SameColor = nullptr; // gap(m)
   const std::int8_t* Twins = nullptr;      // twin(m)
-  TSLArr* OwnSpans = nullptr;              // the line's lists, per colour
-  TSLMatr* CrossSpans = nullptr;           // lists of the crossing lines
-  TLineFlags* CrossDirty = nullptr;
-  TLineFlags* Redraw = nullptr;
+  SpanLists* OwnSpans = nullptr;              // the line's lists, per colour
+  LineSpans* CrossSpans = nullptr;           // lists of the crossing lines
+  LineFlags* CrossDirty = nullptr;
+  LineFlags* Redraw = nullptr;
 
   std::uint8_t Cell(int p) const {
-    return IsRow ? State->Jp.Picture[Index][p] : State->Jp.Picture[p][Index];
+    return IsRow ? State->puzzle.Picture[Index][p] : State->puzzle.Picture[p][Index];
   }
   void SetCell(int p, std::uint8_t value) const {
-    (IsRow ? State->Jp.Picture[Index][p] : State->Jp.Picture[p][Index]) = value;
+    (IsRow ? State->puzzle.Picture[Index][p] : State->puzzle.Picture[p][Index]) = value;
   }
 };
 
-TLineView MakeLineView(TSolverState& s, TLineKind kind, int index);
+LineView MakeLineView(SolverState& s, LineKind kind, int index);
 // KnownRuns of every colour from the line's decided cells.
-void CollectKnownRuns(TSolverState& s, const TLineView& line);
+void CollectKnownRuns(SolverState& s, const LineView& line);
 // CrossAllowed of colours 1.. from the crossing lines' span lists.
-void CollectCrossAllowed(TSolverState& s, const TLineView& line);
+void CollectCrossAllowed(SolverState& s, const LineView& line);
 // StartRanges of every clue; needs the two steps above.
-void BuildStartRanges(TSolverState& s, const TLineView& line);
+void BuildStartRanges(SolverState& s, const LineView& line);

@@ -8,7 +8,7 @@ double LineWeight(int minimal, int clueCount, int length) {
   return 255.0;
 }
 
-void OrderByWeight(const std::vector<double>& weights, TLineBytes& order) {
+void OrderByWeight(const std::vector<double>& weights, LineBytes& order) {
   int placed = 0;
   for (int line = 0; line < static_cast<int>(weights.size()); ++line) {
     int slot = 0;
@@ -19,13 +19,13 @@ void OrderByWeight(const std::vector<double>& weights, TLineBytes& order) {
   }
 }
 
-void ComputePriorityOrders(TSolverState& s) {
-  std::vector<double> RowWeight(s.Jp.RowCount), ColWeight(s.Jp.ColCount);
-  for (int r = 0; r < s.Jp.RowCount; ++r)
-    RowWeight[r] = LineWeight(MinimalLength(s, TLineKind::Row, r), s.RowClueCount[r], s.Jp.ColCount);
-  for (int c = 0; c < s.Jp.ColCount; ++c)
+void ComputePriorityOrders(SolverState& s) {
+  std::vector<double> RowWeight(s.puzzle.RowCount), ColWeight(s.puzzle.ColCount);
+  for (int r = 0; r < s.puzzle.RowCount; ++r)
+    RowWeight[r] = LineWeight(MinimalLength(s, LineKind::Row, r), s.RowClueCount[r], s.puzzle.ColCount);
+  for (int c = 0; c < s.puzzle.ColCount; ++c)
     ColWeight[c] =
-        LineWeight(MinimalLength(s, TLineKind::Column, c), s.ColClueCount[c], s.Jp.RowCount);
+        LineWeight(MinimalLength(s, LineKind::Column, c), s.ColClueCount[c], s.puzzle.RowCount);
   OrderByWeight(RowWeight, s.RowOrder);
   OrderByWeight(ColWeight, s.ColOrder);
 }

@@ -9,6 +9,6 @@
 // with few long clues.
 double LineWeight(int minimal, int clueCount, int length);
 // Line indices by descending weight, equal weights in ascending index order.
-void OrderByWeight(const std::vector<double>& weights, TLineBytes& order);
+void OrderByWeight(const std::vector<double>& weights, LineBytes& order);
 // RowOrder and ColOrder of a state whose clue tables are filled.
-void ComputePriorityOrders(TSolverState& s);
+void ComputePriorityOrders(SolverState& s);

@@ -9,26 +9,26 @@ const char* const kNextVariantQuestion = "Найти следующий вари
 
 // Unlinks the top guess record; iterative release keeps deep searches off
 // the call stack.
-void DropTopGuess(TSearch& search) {
-  std::unique_ptr<TGuess> top = std::move(search.GuessTop);
+void DropTopGuess(Search& search) {
+  std::unique_ptr<Guess> top = std::move(search.GuessTop);
   search.GuessTop = std::move(top->Next);
 }
 
-void UpdateCandidates(TSearch& search) {
+void UpdateCandidates(Search& search) {
   if (search.Rebuild) {
     search.Rebuild = false;
-    RebuildCandidates(search.Work, search.S.Jp);
+    RebuildCandidates(search.Work, search.S.puzzle);
   } else {
-    DropKnownCandidates(search.Work, search.S.Jp);
+    DropKnownCandidates(search.Work, search.S.puzzle);
   }
 }
 
-void ShowSolution(TSearch& search) {
-  TSolverState& s = search.S;
+void ShowSolution(Search& search) {
+  SolverState& s = search.S;
   SavePicture(search);
   ++s.VariantCount;
   s.Host.SetStatusText(1, VariantCountText(s.VariantCount));
-  if (s.Settings.PaintingDegree == 3) s.Host.RepaintPicture();
+  if (s.settings.PaintingDegree == 3) s.Host.RepaintPicture();
   if (s.Host.Confirm(kNextVariantQuestion)) {
     search.Going = NextAlternative(search);
     return;
@@ -42,18 +42,18 @@ void ShowSolution(TSearch& search) {
 
 // Cancel button shown and menus hidden for as long as the search runs, also
 // when it ends by an exception.
-class TSearchControls {
+class SearchControls {
  public:
-  explicit TSearchControls(TSolverHost& host) : host_(host) { host_.SetSearchControls(true); }
-  ~TSearchControls() { host_.SetSearchControls(false); }
-  TSearchControls(const TSearchControls&) = delete;
-  TSearchControls& operator=(const TSearchControls&) = delete;
+  explicit SearchControls(SolverHost& host) : host_(host) { host_.SetSearchControls(true); }
+  ~SearchControls() { host_.SetSearchControls(false); }
+  SearchControls(const SearchControls&) = delete;
+  SearchControls& operator=(const SearchControls&) = delete;
 
  private:
-  TSolverHost& host_;
+  SolverHost& host_;
 };
 
-void GoDeeper(TSearch& search) {
+void GoDeeper(Search& search) {
   PushState(search.S);
   ++search.Depth;
   UpdateCandidates(search);
@@ -61,35 +61,35 @@ void GoDeeper(TSearch& search) {
 }
 }  // namespace
 
-TSearch::~TSearch() { ReleaseGuesses(*this); }
+Search::~Search() { ReleaseGuesses(*this); }
 
-void PushGuess(TSearch& search, TCandidateCell cell) {
-  auto guess = std::make_unique<TGuess>();
+void PushGuess(Search& search, CandidateCell cell) {
+  auto guess = std::make_unique<Guess>();
   guess->Row = cell.Row;
   guess->Col = cell.Col;
   guess->Next = std::move(search.GuessTop);
   search.GuessTop = std::move(guess);
 }
 
-void ReleaseGuesses(TSearch& search) {
+void ReleaseGuesses(Search& search) {
   while (search.GuessTop) DropTopGuess(search);
   DiscardStateStack(search.S);
   search.Depth = 0;
 }
 
-void SavePicture(TSearch& search) { search.SavedPicture = search.S.Jp.Picture; }
+void SavePicture(Search& search) { search.SavedPicture = search.S.puzzle.Picture; }
 
-bool NextAlternative(TSearch& search) {
-  TSolverState& s = search.S;
+bool NextAlternative(Search& search) {
+  SolverState& s = search.S;
   const std::int32_t startDepth = search.Depth;
   RestoreState(s);
   s.Host.BlankUndetermined();
   // Every colour of the palette is tried, not only background and colour 1:
   // a cell whose solutions need a higher colour would otherwise lose them.
   for (;;) {
-    TGuess& guess = *search.GuessTop;
+    Guess& guess = *search.GuessTop;
     const int next = guess.Color + 1;
-    if (next >= s.Jp.ColorCount) {
+    if (next >= s.puzzle.ColorCount) {
       PopState(s);
       --search.Depth;
       DropTopGuess(search);
@@ -106,14 +106,14 @@ bool NextAlternative(TSearch& search) {
   }
 }
 
-void SearchVariants(TSolverState& s) {
-  TSearchControls controls(s.Host);
-  TSearch search(s);
+void SearchVariants(SolverState& s) {
+  SearchControls controls(s.Host);
+  Search search(s);
   s.Flags.CancelRequested = false;
   search.KeepSaved = true;
   SavePicture(search);  // the partial picture the deduction left
 
-  InitCandidates(search.Work, s.Jp);
+  InitCandidates(search.Work, s.puzzle);
   if (search.Work.Candidates.empty()) return;  // a complete picture leaves nothing to guess
   PushGuess(search, ChooseGuessCell(search.Work, s));
   PushState(s);
@@ -124,19 +124,19 @@ void SearchVariants(TSolverState& s) {
     // because colour 0 is tried only right after a Stalled run, when no line
     // is dirty, so the engine's first pass examines exactly the guessed row.
     // Other colours are kept by both lines through the picture's known runs.
-    const TGuess& guess = *search.GuessTop;
+    const Guess& guess = *search.GuessTop;
     SetCellForSearch(s, guess.Row, guess.Col, guess.Color);
     switch (RunDeduction(s)) {
-      case TDeductionResult::Solved:
+      case DeductionResult::Solved:
         ShowSolution(search);
         break;
-      case TDeductionResult::Stalled:
+      case DeductionResult::Stalled:
         GoDeeper(search);
         break;
-      case TDeductionResult::Conflict:
+      case DeductionResult::Conflict:
         search.Going = NextAlternative(search);
         break;
-      case TDeductionResult::Aborted:
+      case DeductionResult::Aborted:
         // Cancel in a trace confirmation stops the search like the Cancel
         // button; going on would only apply the same guess again.
         search.Going = false;
@@ -148,10 +148,10 @@ void SearchVariants(TSolverState& s) {
   }
 
   if (search.KeepSaved) {
-    s.Jp.Picture = search.SavedPicture;
+    s.puzzle.Picture = search.SavedPicture;
     s.Host.RepaintPicture();
     search.SavedPicture.clear();
   }
-  search.Work = TSearchCandidates{};
+  search.Work = SearchCandidates{};
   ReleaseGuesses(search);
 }

@@ -22,7 +22,7 @@ std::array<double, kLineSlots> MakeFactorials() {
   return table;
 }
 
-void CountBlank(TSearchCandidates& c, const TCandidateCell& cell) {
+void CountBlank(SearchCandidates& c, const CandidateCell& cell) {
   ++c.RowBlank[cell.Row];
   ++c.ColBlank[cell.Col];
 }
@@ -40,23 +40,23 @@ double LineScore(int length, int blanks, int clueSum, int clueCount) {
   return product / Factorials()[clueCount];
 }
 
-void InitCandidates(TSearchCandidates& c, const TJP& jp) {
-  const std::size_t cells = static_cast<std::size_t>(jp.RowCount) * jp.ColCount;
+void InitCandidates(SearchCandidates& c, const Puzzle& puzzle) {
+  const std::size_t cells = static_cast<std::size_t>(puzzle.RowCount) * puzzle.ColCount;
   c.BaseCandidates.clear();
   c.BaseCandidates.reserve(cells);
   c.Candidates.clear();
   c.Candidates.reserve(cells);
-  c.RowBlankBase.assign(jp.RowCount, 0);
-  c.RowBlank.assign(jp.RowCount, 0);
-  c.ColBlankBase.assign(jp.ColCount, 0);
-  c.ColBlank.assign(jp.ColCount, 0);
-  for (int r = 0; r < jp.RowCount; ++r)
-    for (int col = 0; col < jp.ColCount; ++col) {
-      const TCandidateCell cell{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(col)};
-      if (jp.Picture[r][col] == kUndetermined) {
+  c.RowBlankBase.assign(puzzle.RowCount, 0);
+  c.RowBlank.assign(puzzle.RowCount, 0);
+  c.ColBlankBase.assign(puzzle.ColCount, 0);
+  c.ColBlank.assign(puzzle.ColCount, 0);
+  for (int r = 0; r < puzzle.RowCount; ++r)
+    for (int col = 0; col < puzzle.ColCount; ++col) {
+      const CandidateCell cell{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(col)};
+      if (puzzle.Picture[r][col] == kUndetermined) {
         c.BaseCandidates.push_back(cell);
         c.Candidates.push_back(cell);
-      } else if (jp.Picture[r][col] == 0) {
+      } else if (puzzle.Picture[r][col] == 0) {
         ++c.RowBlankBase[r];
         ++c.ColBlankBase[col];
         CountBlank(c, cell);
@@ -64,12 +64,12 @@ void InitCandidates(TSearchCandidates& c, const TJP& jp) {
     }
 }
 
-void RebuildCandidates(TSearchCandidates& c, const TJP& jp) {
+void RebuildCandidates(SearchCandidates& c, const Puzzle& puzzle) {
   c.RowBlank = c.RowBlankBase;
   c.ColBlank = c.ColBlankBase;
   c.Candidates.clear();
-  for (const TCandidateCell& cell : c.BaseCandidates) {
-    const std::uint8_t value = jp.Picture[cell.Row][cell.Col];
+  for (const CandidateCell& cell : c.BaseCandidates) {
+    const std::uint8_t value = puzzle.Picture[cell.Row][cell.Col];
     if (value == kUndetermined)
       c.Candidates.push_back(cell);
     else if (value == 0)
@@ -77,10 +77,10 @@ void RebuildCandidates(TSearchCandidates& c, const TJP& jp) {
   }
 }
 
-void DropKnownCandidates(TSearchCandidates& c, const TJP& jp) {
+void DropKnownCandidates(SearchCandidates& c, const Puzzle& puzzle) {
   for (std::size_t i = c.Candidates.size(); i-- > 0;) {
-    const TCandidateCell cell = c.Candidates[i];
-    const std::uint8_t value = jp.Picture[cell.Row][cell.Col];
+    const CandidateCell cell = c.Candidates[i];
+    const std::uint8_t value = puzzle.Picture[cell.Row][cell.Col];
     if (value == kUndetermined) continue;
     if (value == 0) CountBlank(c, cell);
     c.Candidates[i] = c.Candidates.back();
@@ -88,15 +88,15 @@ void DropKnownCandidates(TSearchCandidates& c, const TJP& jp) {
   }
 }
 
-TCandidateCell ChooseGuessCell(const TSearchCandidates& c, const TSolverState& s) {
-  const TJP& jp = s.Jp;
-  TCandidateCell best = c.Candidates.front();
+CandidateCell ChooseGuessCell(const SearchCandidates& c, const SolverState& s) {
+  const Puzzle& puzzle = s.puzzle;
+  CandidateCell best = c.Candidates.front();
   double bestScore = 0;
   for (std::size_t i = 0; i < c.Candidates.size(); ++i) {
-    const TCandidateCell cell = c.Candidates[i];
-    const double colScore = LineScore(jp.RowCount, c.ColBlank[cell.Col], s.ColClueSum[cell.Col],
+    const CandidateCell cell = c.Candidates[i];
+    const double colScore = LineScore(puzzle.RowCount, c.ColBlank[cell.Col], s.ColClueSum[cell.Col],
                                       s.ColClueCount[cell.Col]);
-    const double rowScore = LineScore(jp.ColCount, c.RowBlank[cell.Row], s.RowClueSum[cell.Row],
+    const double rowScore = LineScore(puzzle.ColCount, c.RowBlank[cell.Row], s.RowClueSum[cell.Row],
                                       s.RowClueCount[cell.Row]);
     const double score = colScore < rowScore ? colScore : rowScore;
     if (i == 0 || score < bestScore) {

@@ -9,18 +9,18 @@
 using StoreMas0 = std::vector<std::uint8_t>;
 using StoreMas1 = std::vector<StoreMas0>;
 
-struct TCandidateCell {
+struct CandidateCell {
   std::uint8_t Row = 0;
   std::uint8_t Col = 0;
-  bool operator==(const TCandidateCell& o) const { return Row == o.Row && Col == o.Col; }
+  bool operator==(const CandidateCell& o) const { return Row == o.Row && Col == o.Col; }
 };
 
 // The cells the search may guess, with the background counts of every line
 // that score them. After every update Candidates holds exactly the
 // undetermined cells of the picture and RowBlank/ColBlank count its 0 cells.
-struct TSearchCandidates {
-  std::vector<TCandidateCell> BaseCandidates;  // undetermined when the search started
-  std::vector<TCandidateCell> Candidates;      // the working list; its order breaks ties
+struct SearchCandidates {
+  std::vector<CandidateCell> BaseCandidates;  // undetermined when the search started
+  std::vector<CandidateCell> Candidates;      // the working list; its order breaks ties
   StoreMas0 RowBlankBase, ColBlankBase;        // 0 cells when the search started
   StoreMas0 RowBlank, ColBlank;                // 0 cells now
 };
@@ -37,12 +37,12 @@ const std::array<double, kLineSlots>& Factorials();
 double LineScore(int length, int blanks, int clueSum, int clueCount);
 
 // Fills both lists from the picture in row-major order and counts the 0 cells.
-void InitCandidates(TSearchCandidates& c, const TJP& jp);
+void InitCandidates(SearchCandidates& c, const Puzzle& puzzle);
 // After the search went back: the lists and counts again from BaseCandidates.
-void RebuildCandidates(TSearchCandidates& c, const TJP& jp);
+void RebuildCandidates(SearchCandidates& c, const Puzzle& puzzle);
 // After the search went deeper: drops decided cells, moving the last entry
 // into each freed slot, and counts the new 0 cells.
-void DropKnownCandidates(TSearchCandidates& c, const TJP& jp);
+void DropKnownCandidates(SearchCandidates& c, const Puzzle& puzzle);
 // The candidate with the smallest score, the smaller of its row's and its
 // column's LineScore; of equal scores the earlier one. Candidates must not be empty.
-TCandidateCell ChooseGuessCell(const TSearchCandidates& c, const TSolverState& s);
+CandidateCell ChooseGuessCell(const SearchCandidates& c, const SolverState& s);

@@ -7,9 +7,9 @@
 // a failed run left dirty are simply examined again.
 
 // Links a copy of the picture and of every line's lists of colours 1.. on top.
-void PushState(TSolverState& s);
+void PushState(SolverState& s);
 // Copies the top record back into the picture and the live lists; the record
 // stays on the stack.
-void RestoreState(TSolverState& s);
+void RestoreState(SolverState& s);
 // Unlinks the top record and gives its nodes back.
-void PopState(TSolverState& s);
+void PopState(SolverState& s);

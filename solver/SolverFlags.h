@@ -1,7 +1,7 @@
 #pragma once
 
 // Switches a build reads while it runs, owned by whoever starts the build.
-struct TSolverFlags {
+struct SolverFlags {
   // Ask a confirmation after every line the engine examines.
   bool TraceMode = false;
   // Set by the window's Cancel button; the search reads it once per step.

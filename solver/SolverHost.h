@@ -5,9 +5,9 @@
 // Everything the solver asks of the window that shows it. The main window
 // implements it with widgets; the command-line tool and the tests with plain
 // code (scripted answers, a fake clock). Texts are UTF-8.
-class TSolverHost {
+class SolverHost {
  public:
-  virtual ~TSolverHost() = default;
+  virtual ~SolverHost() = default;
 
   // Paints one picture cell straight onto the picture grid's canvas, shown at
   // once without the event loop: background with ZeroCell 0 gets the black

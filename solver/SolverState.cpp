@@ -2,18 +2,18 @@
 
 #include "solver/Workspace.h"
 
-TSolverState::TSolverState(TJP& jp, const TSettings& settings, TSolverFlags& flags,
-                           TSolverHost& host)
-    : Jp(jp), Settings(settings), Flags(flags), Host(host) {}
+SolverState::SolverState(Puzzle& puzzle, const Settings& settings, SolverFlags& flags,
+                           SolverHost& host)
+    : puzzle(puzzle), settings(settings), Flags(flags), Host(host) {}
 
-TSolverState::~TSolverState() { ReleaseWorkingState(*this); }
+SolverState::~SolverState() { ReleaseWorkingState(*this); }
 
 namespace {
 // The twin of clue m is the first earlier clue with its number and colour, so
 // the analysis can copy its start ranges instead of computing them again.
-TTwinMatrix FindTwins(const TLineBytes& counts, const parr2& clues, const parr2& colors,
+TwinMatrix FindTwins(const LineBytes& counts, const ByteGrid& clues, const ByteGrid& colors,
                       int lines) {
-  TTwinMatrix twins(static_cast<std::size_t>(lines));
+  TwinMatrix twins(static_cast<std::size_t>(lines));
   for (int line = 0; line < lines; ++line) {
     const int k = counts[line];
     twins[line].assign(static_cast<std::size_t>(k), -1);
@@ -27,22 +27,22 @@ TTwinMatrix FindTwins(const TLineBytes& counts, const parr2& clues, const parr2&
   return twins;
 }
 
-TSLMatr WholeLineSpans(TSpanPool& pool, int lines, int colors, int length) {
-  TSLMatr spans(static_cast<std::size_t>(lines), TSLArr(static_cast<std::size_t>(colors)));
-  for (TSLArr& line : spans)
-    for (TSLHead& list : line) AppendSpanNode(pool, list, 0, length);
+LineSpans WholeLineSpans(SpanPool& pool, int lines, int colors, int length) {
+  LineSpans spans(static_cast<std::size_t>(lines), SpanLists(static_cast<std::size_t>(colors)));
+  for (SpanLists& line : spans)
+    for (SpanList& list : line) AppendSpanNode(pool, list, 0, length);
   return spans;
 }
 
-void FreeSpanMatrix(TSpanPool& pool, TSLMatr& spans) {
-  for (TSLArr& line : spans)
-    for (TSLHead& list : line) ClearSpanList(pool, list);
+void FreeSpanMatrix(SpanPool& pool, LineSpans& spans) {
+  for (SpanLists& line : spans)
+    for (SpanList& list : line) ClearSpanList(pool, list);
   spans.clear();
 }
 }  // namespace
 
-void CreateWorkingLists(TSolverState& s) {
-  const int rows = s.Jp.RowCount, cols = s.Jp.ColCount, colors = s.Jp.ColorCount;
+void CreateWorkingLists(SolverState& s) {
+  const int rows = s.puzzle.RowCount, cols = s.puzzle.ColCount, colors = s.puzzle.ColorCount;
   CreateWorkspace(s);
   s.RowDirty.assign(static_cast<std::size_t>(rows), false);
   s.ColDirty.assign(static_cast<std::size_t>(cols), false);
@@ -54,7 +54,7 @@ void CreateWorkingLists(TSolverState& s) {
   s.RowSpans = WholeLineSpans(s.Nodes, rows, colors, cols);
 }
 
-void DiscardStateStack(TSolverState& s) {
+void DiscardStateStack(SolverState& s) {
   // Iterative, so a deep search does not recurse through the chain of owners.
   while (s.StateTop) {
     FreeSpanMatrix(s.Nodes, s.StateTop->RowSpans);
@@ -63,8 +63,8 @@ void DiscardStateStack(TSolverState& s) {
   }
 }
 
-void ReleaseWorkingState(TSolverState& s) {
-  for (parr2* m : {&s.RowClues, &s.ColClues, &s.RowClueColors, &s.ColClueColors,
+void ReleaseWorkingState(SolverState& s) {
+  for (ByteGrid* m : {&s.RowClues, &s.ColClues, &s.RowClueColors, &s.ColClueColors,
                    &s.RowSameColor, &s.ColSameColor})
     m->clear();
   DisposeWorkspace(s);
@@ -72,6 +72,6 @@ void ReleaseWorkingState(TSolverState& s) {
   FreeSpanMatrix(s.Nodes, s.ColSpans);
   s.RowTwin.clear();
   s.ColTwin.clear();
-  for (TLineFlags* flags : {&s.RowDirty, &s.ColDirty, &s.RowRedraw, &s.ColRedraw}) flags->clear();
+  for (LineFlags* flags : {&s.RowDirty, &s.ColDirty, &s.RowRedraw, &s.ColRedraw}) flags->clear();
   DiscardStateStack(s);
 }

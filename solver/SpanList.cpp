@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-void AddSpan(TSpanPool& pool, TSLHead& list, int a, int b) {
+void AddSpan(SpanPool& pool, SpanList& list, int a, int b) {
   if (a >= b) return;
   // The last span starting at or before b is the only one that can touch the
   // new span from the right; everything after it starts past b.
-  TSLNode* node = list.Last;
+  SpanNode* node = list.Last;
   while (node && node->Start > b) node = node->Prev;
   if (!node || node->Stop < a) {
     InsertSpanAfter(pool, list, node, a, b);
@@ -15,18 +15,18 @@ void AddSpan(TSpanPool& pool, TSLHead& list, int a, int b) {
   node->Start = static_cast<std::int8_t>(std::min<int>(node->Start, a));
   node->Stop = static_cast<std::int8_t>(std::max<int>(node->Stop, b));
   while (node->Prev && node->Prev->Stop >= node->Start) {
-    TSLNode* before = node->Prev;
+    SpanNode* before = node->Prev;
     node->Start = std::min(node->Start, before->Start);
     UnlinkSpan(pool, list, before);
   }
 }
 
-void RemoveSpan(TSpanPool& pool, TSLHead& list, int a, int b) {
+void RemoveSpan(SpanPool& pool, SpanList& list, int a, int b) {
   if (a >= b) return;
-  TSLNode* node = list.Last;
+  SpanNode* node = list.Last;
   while (node && node->Start >= b) node = node->Prev;
   while (node && node->Stop > a) {
-    TSLNode* before = node->Prev;
+    SpanNode* before = node->Prev;
     if (node->Start < a && node->Stop > b) {
       InsertSpanAfter(pool, list, node, b, node->Stop);
       node->Stop = static_cast<std::int8_t>(a);
@@ -44,15 +44,15 @@ void RemoveSpan(TSpanPool& pool, TSLHead& list, int a, int b) {
   }
 }
 
-void CopySpanList(TSpanPool& pool, const TSLHead& from, TSLHead& to) {
+void CopySpanList(SpanPool& pool, const SpanList& from, SpanList& to) {
   ClearSpanList(pool, to);
-  for (const TSLNode* node = from.First; node; node = node->Next)
+  for (const SpanNode* node = from.First; node; node = node->Next)
     AppendSpanNode(pool, to, node->Start, node->Stop);
 }
 
-std::string SpanListText(const TSLHead& list) {
+std::string SpanListText(const SpanList& list) {
   std::string text;
-  for (const TSLNode* node = list.First; node; node = node->Next) {
+  for (const SpanNode* node = list.First; node; node = node->Next) {
     if (!text.empty()) text += ' ';
     text += '[' + std::to_string(node->Start) + ',' + std::to_string(node->Stop) + ')';
   }

@@ -12,7 +12,7 @@
 // nearly every cell of every line it examines.
 
 // Unlinks node from list and gives it back to the pool.
-inline void UnlinkSpan(TSpanPool& pool, TSLHead& list, TSLNode* node) {
+inline void UnlinkSpan(SpanPool& pool, SpanList& list, SpanNode* node) {
   if (node->Prev)
     node->Prev->Next = node->Next;
   else
@@ -25,9 +25,9 @@ inline void UnlinkSpan(TSpanPool& pool, TSLHead& list, TSLNode* node) {
 }
 
 // Links a new node [start, stop) right after `after` (at the front when null).
-inline TSLNode* InsertSpanAfter(TSpanPool& pool, TSLHead& list, TSLNode* after, int start,
+inline SpanNode* InsertSpanAfter(SpanPool& pool, SpanList& list, SpanNode* after, int start,
                                 int stop) {
-  TSLNode* node = pool.Acquire(start, stop);
+  SpanNode* node = pool.Acquire(start, stop);
   node->Prev = after;
   node->Next = after ? after->Next : list.First;
   if (node->Next)
@@ -42,13 +42,13 @@ inline TSLNode* InsertSpanAfter(TSpanPool& pool, TSLHead& list, TSLNode* after, 
 }
 
 // Appends the node [start, stop) after Last as it is, without merging.
-inline void AppendSpanNode(TSpanPool& pool, TSLHead& list, int start, int stop) {
+inline void AppendSpanNode(SpanPool& pool, SpanList& list, int start, int stop) {
   InsertSpanAfter(pool, list, list.Last, start, stop);
 }
 
 // Adds position p, which lies past every listed position: extends the last
 // span when it ends at p, otherwise appends [p, p+1).
-inline void AppendCell(TSpanPool& pool, TSLHead& list, int p) {
+inline void AppendCell(SpanPool& pool, SpanList& list, int p) {
   if (list.Last && list.Last->Stop == p)
     list.Last->Stop = static_cast<std::int8_t>(p + 1);
   else
@@ -57,40 +57,40 @@ inline void AppendCell(TSpanPool& pool, TSLHead& list, int p) {
 
 // True when some span has Start <= p < Stop. Walks from the end nearer to p:
 // a crossing line is asked about every position of the line being examined.
-inline bool SpanContains(const TSLHead& list, int p) {
+inline bool SpanContains(const SpanList& list, int p) {
   if (!list.First) return false;
   if (p - list.First->Start <= list.Last->Stop - p) {
-    for (const TSLNode* node = list.First; node && node->Start <= p; node = node->Next)
+    for (const SpanNode* node = list.First; node && node->Start <= p; node = node->Next)
       if (p < node->Stop) return true;
   } else {
-    for (const TSLNode* node = list.Last; node && node->Stop > p; node = node->Prev)
+    for (const SpanNode* node = list.Last; node && node->Stop > p; node = node->Prev)
       if (node->Start <= p) return true;
   }
   return false;
 }
 
 // Releases node and every node reached from it through Next; null releases nothing.
-inline void FreeSpanList(TSpanPool& pool, TSLNode* node) {
+inline void FreeSpanList(SpanPool& pool, SpanNode* node) {
   while (node) {
-    TSLNode* next = node->Next;
+    SpanNode* next = node->Next;
     pool.Release(node);
     node = next;
   }
 }
 
 // Releases every node of list and leaves it empty.
-inline void ClearSpanList(TSpanPool& pool, TSLHead& list) {
+inline void ClearSpanList(SpanPool& pool, SpanList& list) {
   FreeSpanList(pool, list.First);
   list.First = list.Last = nullptr;
 }
 
 // list := list united with [a, b); spans overlapping or touching it merge.
-void AddSpan(TSpanPool& pool, TSLHead& list, int a, int b);
+void AddSpan(SpanPool& pool, SpanList& list, int a, int b);
 // list := list minus [a, b); a span holding [a, b) with room on both sides
 // splits, a span left empty is deleted.
-void RemoveSpan(TSpanPool& pool, TSLHead& list, int a, int b);
+void RemoveSpan(SpanPool& pool, SpanList& list, int a, int b);
 // to := a node-by-node copy of from; whatever to held is released first.
-void CopySpanList(TSpanPool& pool, const TSLHead& from, TSLHead& to);
+void CopySpanList(SpanPool& pool, const SpanList& from, SpanList& to);
 
 // "[0,3) [7,10)", "" for an empty list; for tests and diagnostics.
-std::string SpanListText(const TSLHead& list);
+std::string SpanListText(const SpanList& list);

@@ -9,17 +9,17 @@
 // The line analysis creates and drops thousands of nodes per second; going to
 // the heap for each one would dominate its running time. Chunks live until the
 // pool dies, so a node must not outlive the pool that made it.
-class TSpanPool {
+class SpanPool {
  public:
-  TSpanPool() = default;
-  TSpanPool(const TSpanPool&) = delete;
-  TSpanPool& operator=(const TSpanPool&) = delete;
+  SpanPool() = default;
+  SpanPool(const SpanPool&) = delete;
+  SpanPool& operator=(const SpanPool&) = delete;
 
   // Inline: the line analysis takes and gives back nodes millions of times
   // per search, and a call per node costs more than the work itself.
-  TSLNode* Acquire(int start, int stop) {
+  SpanNode* Acquire(int start, int stop) {
     if (!free_) Grow();
-    TSLNode* node = free_;
+    SpanNode* node = free_;
     free_ = node->Next;
     node->Start = static_cast<std::int8_t>(start);
     node->Stop = static_cast<std::int8_t>(stop);
@@ -28,7 +28,7 @@ class TSpanPool {
     ++live_;
     return node;
   }
-  void Release(TSLNode* node) {
+  void Release(SpanNode* node) {
     node->Prev = nullptr;
     node->Next = free_;
     free_ = node;
@@ -40,7 +40,7 @@ class TSpanPool {
  private:
   void Grow();
 
-  std::vector<std::unique_ptr<TSLNode[]>> chunks_;
-  TSLNode* free_ = nullptr;
+  std::vector<std::unique_ptr<SpanNode[]>> chunks_;
+  SpanNode* free_ = nullptr;
   std::size_t live_ = 0;
 };

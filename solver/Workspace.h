@@ -2,8 +2,8 @@
 #include "solver/SolverState.h"
 
 // Sizes the line analysis workspace by MaxClues and ColorCount, every list empty.
-void CreateWorkspace(TSolverState& s);
+void CreateWorkspace(SolverState& s);
 // Releases every node of the workspace lists, leaving them empty.
-void FreeWorkLists(TSolverState& s);
+void FreeWorkLists(SolverState& s);
 // Releases the workspace arrays and their lists.
-void DisposeWorkspace(TSolverState& s);
+void DisposeWorkspace(SolverState& s);

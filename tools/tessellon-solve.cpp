@@ -56,8 +56,8 @@ Exit status: 0 when every file had a solution, 1 when one had none or was
 conflict or invalid, 2 for usage errors or unreadable files.
 )";
 
-struct TArguments {
-  TSolveOptions Solve;
+struct Arguments {
+  SolveOptions Solve;
   bool Json = false;
   bool Help = false;
   std::vector<std::string> Files;
@@ -72,7 +72,7 @@ bool ParseCount(const std::string& text, unsigned& count) {
 }
 
 // The error text of a usage error, empty when the arguments are good.
-std::string ParseArguments(int argc, char** argv, TArguments& args) {
+std::string ParseArguments(int argc, char** argv, Arguments& args) {
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -106,7 +106,7 @@ std::string ParseArguments(int argc, char** argv, TArguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  TArguments args;
+  Arguments args;
   const std::string error = ParseArguments(argc, argv, args);
   if (args.Help) {
     std::cout << kHelp;
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
 
   int exitCode = 0;
   for (size_t i = 0; i < args.Files.size(); ++i) {
-    const TSolveReport report = SolvePuzzleFile(args.Files[i], args.Solve);
+    const SolveReport report = SolvePuzzleFile(args.Files[i], args.Solve);
     if (args.Json)
       std::cout << JsonReport(report, args.Solve.Trace) << '\n';
     else

@@ -4,7 +4,7 @@
 
 // The one puzzle and the settings of a run. The application owns one of these
 // and hands it by reference to every window that reads or changes them.
-struct TAppState {
-  TJP JP;
-  TSettings Settings;
+struct AppState {
+  Puzzle puzzle;
+  Settings settings;
 };

@@ -44,10 +44,10 @@ void DrawBackgroundCross(QPainter& painter, const QRect& rect) {
   LineWithoutEnd(painter, QPoint(right - 1, top), QPoint(left, bottom));
 }
 
-void PaintPictureCell(QPainter& painter, const QRect& rect, std::uint8_t value, const TJP& jp,
+void PaintPictureCell(QPainter& painter, const QRect& rect, std::uint8_t value, const Puzzle& puzzle,
                       std::uint8_t zeroCell) {
   if (value != kBackground) {
-    FillWithColorValue(painter, rect, jp.Palette[value]);
+    FillWithColorValue(painter, rect, puzzle.Palette[value]);
   } else if (zeroCell == 0) {
     DrawBackgroundCross(painter, rect);
   } else if (zeroCell == 1) {
@@ -56,14 +56,14 @@ void PaintPictureCell(QPainter& painter, const QRect& rect, std::uint8_t value, 
 }
 
 void PaintPictureCellDirect(QPainter& painter, const QRect& rect, std::uint8_t value,
-                            const TJP& jp, std::uint8_t zeroCell) {
+                            const Puzzle& puzzle, std::uint8_t zeroCell) {
   if (value != kBackground)
-    FillWithColorValue(painter, rect, jp.Palette[value]);
+    FillWithColorValue(painter, rect, puzzle.Palette[value]);
   else if (zeroCell == 0)
     DrawBackgroundCross(painter, rect);
 }
 
-void PaintClueCell(QPainter& painter, const QRect& rect, TColor value, const QString& text,
+void PaintClueCell(QPainter& painter, const QRect& rect, RgbColor value, const QString& text,
                    const QFont& font) {
   if (value == kBlack)
     painter.fillRect(rect, WindowBackgroundColor());
@@ -82,7 +82,7 @@ void PaintClueCell(QPainter& painter, const QRect& rect, TColor value, const QSt
   painter.restore();
 }
 
-void PaintColorSwatch(QPainter& painter, const QRect& rect, bool colorMode, TColor current) {
+void PaintColorSwatch(QPainter& painter, const QRect& rect, bool colorMode, RgbColor current) {
   if (colorMode)
     FillWithColorValue(painter, rect, current);
   else

@@ -15,14 +15,14 @@ class QPainter;
 // A picture cell as a full repaint shows it: a colour (or undetermined) is
 // filled from the palette; the background gets the black cross with
 // zeroCell 0, white with 1, and is left alone otherwise.
-void PaintPictureCell(QPainter& painter, const QRect& rect, std::uint8_t value, const TJP& jp,
+void PaintPictureCell(QPainter& painter, const QRect& rect, std::uint8_t value, const Puzzle& puzzle,
                       std::uint8_t zeroCell);
 
 // A picture cell as the solver paints it straight onto the grid: the cross
 // over whatever the cell shows for the background with zeroCell 0, nothing
 // for the background otherwise, the palette fill for anything else.
 void PaintPictureCellDirect(QPainter& painter, const QRect& rect, std::uint8_t value,
-                            const TJP& jp, std::uint8_t zeroCell);
+                            const Puzzle& puzzle, std::uint8_t zeroCell);
 
 // Two 1-pixel black diagonals, each without its end point.
 void DrawBackgroundCross(QPainter& painter, const QRect& rect);
@@ -30,9 +30,9 @@ void DrawBackgroundCross(QPainter& painter, const QRect& rect);
 // A clue cell filled with its colour value (black shows as the window
 // background, so the black text stays readable), with its text in black at
 // the top-left corner, clipped to the cell.
-void PaintClueCell(QPainter& painter, const QRect& rect, TColor value, const QString& text,
+void PaintClueCell(QPainter& painter, const QRect& rect, RgbColor value, const QString& text,
                    const QFont& font);
 
 // The current-colour swatch of the status bar; with colour assignment off it
 // takes the bar's own colour and vanishes.
-void PaintColorSwatch(QPainter& painter, const QRect& rect, bool colorMode, TColor current);
+void PaintColorSwatch(QPainter& painter, const QRect& rect, bool colorMode, RgbColor current);

@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QPalette>
 
-QColor ToQColor(TColor value) { return QColor(RedOf(value), GreenOf(value), BlueOf(value)); }
+QColor ToQColor(RgbColor value) { return QColor(RedOf(value), GreenOf(value), BlueOf(value)); }
 
-TColor ToTColor(const QColor& colour) {
+RgbColor ToTColor(const QColor& colour) {
   const QColor rgb = colour.toRgb();
   return MakeColor(static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
                    static_cast<std::uint8_t>(rgb.blue()));
@@ -17,7 +17,7 @@ QColor WindowBackgroundColor() { return QApplication::palette().color(QPalette::
 
 QColor ButtonFaceColor() { return QApplication::palette().color(QPalette::Button); }
 
-void FillWithColorValue(QPainter& painter, const QRect& rect, TColor value) {
+void FillWithColorValue(QPainter& painter, const QRect& rect, RgbColor value) {
   if (value != kNoColor) {
     painter.fillRect(rect, ToQColor(value));
     return;

@@ -2,7 +2,7 @@
 
 #include <QMenuBar>
 
-void TMenuItemsLock::Lock(const QMenuBar& bar, const QList<QAction*>& topLevelMenus) {
+void MenuItemsLock::Lock(const QMenuBar& bar, const QList<QAction*>& topLevelMenus) {
   if (locked_) return;
   locked_ = true;
   enabledBefore_.clear();
@@ -15,7 +15,7 @@ void TMenuItemsLock::Lock(const QMenuBar& bar, const QList<QAction*>& topLevelMe
   }
 }
 
-void TMenuItemsLock::Unlock() {
+void MenuItemsLock::Unlock() {
   if (!locked_) return;
   locked_ = false;
   for (const auto& [action, enabled] : enabledBefore_)

@@ -10,7 +10,7 @@ class QMenuBar;
 // Hidden menus keep their shortcut keys working. While the search or the
 // intro runs, every item below the top-level menus is disabled, and each gets
 // its own enabled state back afterwards (an item that was off stays off).
-class TMenuItemsLock {
+class MenuItemsLock {
  public:
   void Lock(const QMenuBar& bar, const QList<QAction*>& topLevelMenus);
   void Unlock();

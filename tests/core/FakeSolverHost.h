@@ -14,9 +14,9 @@
 
 #include "solver/SolverHost.h"
 
-class FakeSolverHost : public TSolverHost {
+class FakeSolverHost : public SolverHost {
  public:
-  struct TPaint {
+  struct Paint {
     int Row;
     int Col;
     std::uint8_t Value;
@@ -27,7 +27,7 @@ class FakeSolverHost : public TSolverHost {
   std::vector<std::string> Questions;
   std::vector<std::pair<int, std::string>> StatusLog;
   std::map<int, std::string> Status;  // the text each panel shows now
-  std::vector<TPaint> Paints;
+  std::vector<Paint> Paints;
   std::vector<bool> SearchControls;
   // Every call in order, one line each ("paint 0,3=1", "confirm Строка 0",
   // "message Конец", "status 0 Время: 5 мсек", "repaint", "blank", "pump",

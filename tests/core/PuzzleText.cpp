@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
-std::vector<TClueText> ParseClueLine(const std::string& text) {
-  std::vector<TClueText> clues;
+std::vector<ClueText> ParseClueLine(const std::string& text) {
+  std::vector<ClueText> clues;
   std::istringstream in(text);
   std::string word;
   while (in >> word) {
@@ -17,31 +17,31 @@ std::vector<TClueText> ParseClueLine(const std::string& text) {
   return clues;
 }
 
-TJP MakePuzzle(const std::vector<std::string>& rowClues, const std::vector<std::string>& colClues,
+Puzzle MakePuzzle(const std::vector<std::string>& rowClues, const std::vector<std::string>& colClues,
                int colors) {
-  std::vector<std::vector<TClueText>> rows, cols;
-  std::size_t dcols = 1, drows = 1;
-  for (const auto& t : rowClues) rows.push_back(ParseClueLine(t)), dcols = std::max(dcols, rows.back().size());
-  for (const auto& t : colClues) cols.push_back(ParseClueLine(t)), drows = std::max(drows, cols.back().size());
-  TJP jp;
-  InitStartupPuzzle(jp, static_cast<std::uint8_t>(rows.size()), static_cast<std::uint8_t>(cols.size()),
-                    static_cast<std::uint8_t>(drows), static_cast<std::uint8_t>(dcols));
-  jp.ColorCount = static_cast<std::uint8_t>(colors);
+  std::vector<std::vector<ClueText>> rows, cols;
+  std::size_t clueCols = 1, clueRows = 1;
+  for (const auto& t : rowClues) rows.push_back(ParseClueLine(t)), clueCols = std::max(clueCols, rows.back().size());
+  for (const auto& t : colClues) cols.push_back(ParseClueLine(t)), clueRows = std::max(clueRows, cols.back().size());
+  Puzzle puzzle;
+  InitStartupPuzzle(puzzle, static_cast<std::uint8_t>(rows.size()), static_cast<std::uint8_t>(cols.size()),
+                    static_cast<std::uint8_t>(clueRows), static_cast<std::uint8_t>(clueCols));
+  puzzle.ColorCount = static_cast<std::uint8_t>(colors);
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    const std::size_t offset = dcols - rows[r].size();
+    const std::size_t offset = clueCols - rows[r].size();
     for (std::size_t i = 0; i < rows[r].size(); ++i) {
-      jp.RowNumbers[r][offset + i] = static_cast<std::uint8_t>(rows[r][i].Number);
-      jp.RowColors[r][offset + i] = static_cast<std::uint8_t>(rows[r][i].Color);
+      puzzle.RowNumbers[r][offset + i] = static_cast<std::uint8_t>(rows[r][i].Number);
+      puzzle.RowColors[r][offset + i] = static_cast<std::uint8_t>(rows[r][i].Color);
     }
   }
   for (std::size_t c = 0; c < cols.size(); ++c) {
-    const std::size_t offset = drows - cols[c].size();
+    const std::size_t offset = clueRows - cols[c].size();
     for (std::size_t i = 0; i < cols[c].size(); ++i) {
-      jp.ColNumbers[offset + i][c] = static_cast<std::uint8_t>(cols[c][i].Number);
-      jp.ColColors[offset + i][c] = static_cast<std::uint8_t>(cols[c][i].Color);
+      puzzle.ColNumbers[offset + i][c] = static_cast<std::uint8_t>(cols[c][i].Number);
+      puzzle.ColColors[offset + i][c] = static_cast<std::uint8_t>(cols[c][i].Color);
     }
   }
-  return jp;
+  return puzzle;
 }
 
 namespace {
@@ -59,9 +59,9 @@ int CellValue(char ch) {
 }
 }  // namespace
 
-std::vector<std::string> PictureText(const TJP& jp) {
+std::vector<std::string> PictureText(const Puzzle& puzzle) {
   std::vector<std::string> rows;
-  for (const parr1& row : jp.Picture) {
+  for (const ByteRow& row : puzzle.Picture) {
     std::string text;
     for (std::uint8_t v : row) text += CellChar(v);
     rows.push_back(text);
@@ -69,10 +69,10 @@ std::vector<std::string> PictureText(const TJP& jp) {
   return rows;
 }
 
-void SetPicture(TJP& jp, const std::vector<std::string>& rows) {
+void SetPicture(Puzzle& puzzle, const std::vector<std::string>& rows) {
   for (std::size_t r = 0; r < rows.size(); ++r)
     for (std::size_t c = 0; c < rows[r].size(); ++c)
-      jp.Picture[r][c] = static_cast<std::uint8_t>(CellValue(rows[r][c]));
+      puzzle.Picture[r][c] = static_cast<std::uint8_t>(CellValue(rows[r][c]));
 }
 
 std::string CluesOfLine(const std::vector<int>& cells) {
@@ -113,7 +113,7 @@ std::vector<std::string> ColCluesOf(const std::vector<std::string>& picture) {
 
 std::string NormalisedClues(const std::string& text) {
   std::string out;
-  for (const TClueText& clue : ParseClueLine(text)) {
+  for (const ClueText& clue : ParseClueLine(text)) {
     if (!out.empty()) out += ' ';
     out += std::to_string(clue.Number) + '/' + std::to_string(clue.Color);
   }

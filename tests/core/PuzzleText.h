@@ -8,20 +8,20 @@
 
 #include "model/Puzzle.h"
 
-struct TClueText {
+struct ClueText {
   int Number;
   int Color;
 };
 
-std::vector<TClueText> ParseClueLine(const std::string& text);
+std::vector<ClueText> ParseClueLine(const std::string& text);
 
 // A puzzle with the given clues (rows right-aligned, columns bottom-aligned
 // in clue grids just large enough), ColorCount `colors`, picture all 255.
-TJP MakePuzzle(const std::vector<std::string>& rowClues, const std::vector<std::string>& colClues,
+Puzzle MakePuzzle(const std::vector<std::string>& rowClues, const std::vector<std::string>& colClues,
                int colors = 2);
 
-std::vector<std::string> PictureText(const TJP& jp);
-void SetPicture(TJP& jp, const std::vector<std::string>& rows);
+std::vector<std::string> PictureText(const Puzzle& puzzle);
+void SetPicture(Puzzle& puzzle, const std::vector<std::string>& rows);
 
 // Clues of a finished picture in the same notation ("2/1 3/2", colour given
 // always), computed independently of the solver: maximal runs of one colour.

@@ -10,9 +10,9 @@
 #include "FakeSolverHost.h"
 #include "PuzzleText.h"
 
-class TSearchTestHost : public FakeSolverHost {
+class SearchTestHost : public FakeSolverHost {
  public:
-  explicit TSearchTestHost(const TJP& jp) : jp_(jp) {}
+  explicit SearchTestHost(const Puzzle& puzzle) : puzzle_(puzzle) {}
 
   std::vector<std::vector<std::string>> Shown;  // picture at each question
   std::vector<std::string> AtSearchStart;
@@ -26,7 +26,7 @@ class TSearchTestHost : public FakeSolverHost {
     if (text != "Найти следующий вариант?") return FakeSolverHost::Confirm(text);
     Questions.push_back(text);
     Log.push_back("confirm " + text);
-    Shown.push_back(PictureText(jp_));
+    Shown.push_back(PictureText(puzzle_));
     if (OnQuestion) OnQuestion();
     if (NextAnswers.empty()) return NextDefault;
     const bool answer = NextAnswers.front();
@@ -34,10 +34,10 @@ class TSearchTestHost : public FakeSolverHost {
     return answer;
   }
   void SetSearchControls(bool searching) override {
-    if (searching) AtSearchStart = PictureText(jp_);
+    if (searching) AtSearchStart = PictureText(puzzle_);
     FakeSolverHost::SetSearchControls(searching);
   }
 
  private:
-  const TJP& jp_;
+  const Puzzle& puzzle_;
 };

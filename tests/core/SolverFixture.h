@@ -10,19 +10,19 @@
 #include "solver/ClueTables.h"
 #include "solver/SolverState.h"
 
-struct TSolverFixture {
-  TJP Jp;
-  TSettings Settings;
-  TSolverFlags Flags;
+struct SolverFixture {
+  Puzzle puzzle;
+  Settings settings;
+  SolverFlags Flags;
   FakeSolverHost Host;
-  std::unique_ptr<TSolverState> State;
+  std::unique_ptr<SolverState> State;
 
   // Clues as in MakePuzzle; the picture becomes `picture` (all "?" when empty).
-  TSolverFixture(const std::vector<std::string>& rowClues, const std::vector<std::string>& colClues,
+  SolverFixture(const std::vector<std::string>& rowClues, const std::vector<std::string>& colClues,
                  int colors = 2, const std::vector<std::string>& picture = {}) {
-    Jp = MakePuzzle(rowClues, colClues, colors);
-    if (!picture.empty()) SetPicture(Jp, picture);
-    State = std::make_unique<TSolverState>(Jp, Settings, Flags, Host);
+    puzzle = MakePuzzle(rowClues, colClues, colors);
+    if (!picture.empty()) SetPicture(puzzle, picture);
+    State = std::make_unique<SolverState>(puzzle, settings, Flags, Host);
     const auto failure = PrepareWorkingState(*State);
     EXPECT_FALSE(failure) << *failure;
   }

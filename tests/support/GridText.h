@@ -7,10 +7,10 @@
 #include "model/Puzzle.h"
 
 // A matrix from rows of text: digits are values, "?" is undetermined.
-inline parr2 GridOf(const std::vector<std::string>& rows) {
-  parr2 m;
+inline ByteGrid GridOf(const std::vector<std::string>& rows) {
+  ByteGrid m;
   for (const std::string& row : rows) {
-    parr1 line;
+    ByteRow line;
     for (char ch : row) line.push_back(ch == '?' ? 255 : static_cast<std::uint8_t>(ch - '0'));
     m.push_back(line);
   }

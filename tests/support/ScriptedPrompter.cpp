@@ -42,7 +42,7 @@ ScriptedPrompter& ScriptedPrompter::AnswerSaveFile(const QString& path) {
   return *this;
 }
 
-ScriptedPrompter& ScriptedPrompter::AnswerColor(std::optional<TColor> colour) {
+ScriptedPrompter& ScriptedPrompter::AnswerColor(std::optional<RgbColor> colour) {
   script_.push_back({Kind::Color, false, QString(), colour});
   return *this;
 }
@@ -92,7 +92,7 @@ QString ScriptedPrompter::GetSaveFileName(const FileRequest& request) {
   return answer ? answer->path : QString();
 }
 
-std::optional<TColor> ScriptedPrompter::ChooseColor() {
+std::optional<RgbColor> ScriptedPrompter::ChooseColor() {
   shown_.push_back({Kind::Color, QString(), {}});
   const auto answer = Take(Kind::Color, QStringLiteral("colour"));
   return answer ? answer->colour : std::nullopt;

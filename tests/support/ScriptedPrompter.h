@@ -4,13 +4,13 @@
 #include <optional>
 #include <vector>
 
-#include "ui/TPrompter.h"
+#include "ui/Prompter.h"
 
-// A TPrompter for tests. Every prompt is recorded; each box takes the next
+// A Prompter for tests. Every prompt is recorded; each box takes the next
 // scripted answer. A box without a scripted answer of its kind fails the
 // test (and gets the answer a user closing it would give), as does an answer
 // left unused when the prompter goes away.
-class ScriptedPrompter : public TPrompter {
+class ScriptedPrompter : public Prompter {
  public:
   enum class Kind { Message, Confirm, OpenFile, SaveFile, Color, Url };
   struct Shown {
@@ -29,7 +29,7 @@ class ScriptedPrompter : public TPrompter {
   ScriptedPrompter& AnswerConfirm(bool ok);
   ScriptedPrompter& AnswerOpenFile(const QString& path);  // empty = cancelled
   ScriptedPrompter& AnswerSaveFile(const QString& path);  // empty = cancelled
-  ScriptedPrompter& AnswerColor(std::optional<TColor> colour);
+  ScriptedPrompter& AnswerColor(std::optional<RgbColor> colour);
 
   const std::vector<Shown>& History() const { return shown_; }
   // The texts of the messages and questions, in order.
@@ -40,7 +40,7 @@ class ScriptedPrompter : public TPrompter {
   bool Confirm(const QString& text) override;
   QString GetOpenFileName(const FileRequest& request) override;
   QString GetSaveFileName(const FileRequest& request) override;
-  std::optional<TColor> ChooseColor() override;
+  std::optional<RgbColor> ChooseColor() override;
   void OpenUrl(const QString& url) override;
 
  private:
@@ -48,7 +48,7 @@ class ScriptedPrompter : public TPrompter {
     Kind kind;
     bool ok = false;
     QString path;
-    std::optional<TColor> colour;
+    std::optional<RgbColor> colour;
   };
   // The next answer if it is of this kind; otherwise a failure and nothing.
   std::optional<Answer> Take(Kind kind, const QString& what);

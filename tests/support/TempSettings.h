@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "ui/TForm1.h"
+#include "ui/MainWindow.h"
 
 // A settings store in a fresh temporary INI file, so that no test reads or
 // writes the user's own settings and every test starts without a key.
@@ -15,7 +15,7 @@ class TempSettings {
   std::unique_ptr<QSettings> Open() const {
     return std::make_unique<QSettings>(Path(), QSettings::IniFormat);
   }
-  TSettingsOpener Opener() const {
+  SettingsOpener Opener() const {
     return [this] { return Open(); };
   }
 

@@ -10,10 +10,10 @@ TEST(ScriptedPrompterTest, AnswersInOrderAndRecordsEveryText) {
   EXPECT_TRUE(p.Confirm(QStringLiteral("Строка 0")));
   EXPECT_FALSE(p.Confirm(QStringLiteral("Строка 1")));
   p.ShowMessage(QStringLiteral("Конец"));
-  TPrompter::FileRequest request;
+  Prompter::FileRequest request;
   request.initialDir = QStringLiteral("/tmp");
   EXPECT_EQ(p.GetOpenFileName(request), QStringLiteral("/tmp/a.tsn"));
-  EXPECT_EQ(p.ChooseColor(), std::optional<TColor>(MakeColor(255, 0, 0)));
+  EXPECT_EQ(p.ChooseColor(), std::optional<RgbColor>(MakeColor(255, 0, 0)));
   const std::vector<QString> want{QStringLiteral("Строка 0"), QStringLiteral("Строка 1"),
                                   QStringLiteral("Конец")};
   EXPECT_EQ(p.Texts(), want);
@@ -28,7 +28,7 @@ TEST(ScriptedPrompterTest, UnscriptedBoxFailsLoudlyAndIsCancelled) {
                           "Найти следующий вариант?");
   EXPECT_FALSE(answer);
   EXPECT_NONFATAL_FAILURE(p.ShowMessage(QStringLiteral("Конец")), "unscripted message");
-  std::optional<TColor> colour = kWhite;
+  std::optional<RgbColor> colour = kWhite;
   EXPECT_NONFATAL_FAILURE(colour = p.ChooseColor(), "colour chooser");
   EXPECT_FALSE(colour.has_value());
 }

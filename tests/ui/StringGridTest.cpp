@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/TStringGrid.h"
+#include "ui/StringGrid.h"
 
 namespace {
 void Press(QWidget& w, int key, const QString& text = QString(),
@@ -17,7 +17,7 @@ void Press(QWidget& w, int key, const QString& text = QString(),
 
 // A 4 x 3 grid of 5-pixel cells whose cells are all painted white.
 struct SmallGrid {
-  TStringGrid grid;
+  StringGrid grid;
   SmallGrid() {
     grid.SetColCount(4);
     grid.SetRowCount(3);
@@ -31,7 +31,7 @@ struct SmallGrid {
 }  // namespace
 
 TEST(StringGridTest, TextsOutsideTheShapeSurviveShrinkAndClearAndComeBack) {
-  TStringGrid grid;
+  StringGrid grid;
   grid.SetColCount(4);
   grid.SetRowCount(3);
   grid.SetCell(0, 0, QStringLiteral("5"));

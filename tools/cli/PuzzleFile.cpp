@@ -2,16 +2,16 @@
 
 #include "io/FileAccess.h"
 
-TPuzzleFormat FormatOfFileNameAnyCase(const std::string& path) {
+PuzzleFormat FormatOfFileNameAnyCase(const std::string& path) {
   std::string ext = ExtensionOf(path);
   for (char& ch : ext)
     if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
   return FormatOfFileName(ext);
 }
 
-TResult<TLoadedPuzzle> ReadPuzzleFile(const std::string& path) {
-  const TPuzzleFormat format = FormatOfFileNameAnyCase(path);
-  if (format == TPuzzleFormat::Unsupported) return Refuse("Неподдерживаемый формат файла");
+ReadResult<LoadedPuzzle> ReadPuzzleFile(const std::string& path) {
+  const PuzzleFormat format = FormatOfFileNameAnyCase(path);
+  if (format == PuzzleFormat::Unsupported) return Refuse("Неподдерживаемый формат файла");
   const auto bytes = ReadWholeFile(path);
   if (!bytes) return bytes.error();
   return ReadPuzzle(bytes.value(), format);

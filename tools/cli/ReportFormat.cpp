@@ -3,14 +3,14 @@
 #include <cstdio>
 
 namespace {
-void AppendPictureText(std::string& out, const parr2& picture) {
-  for (const parr1& row : picture) {
+void AppendPictureText(std::string& out, const ByteGrid& picture) {
+  for (const ByteRow& row : picture) {
     for (std::uint8_t v : row) out += CellChar(v);
     out += '\n';
   }
 }
 
-void AppendPictureJson(std::string& out, const parr2& picture) {
+void AppendPictureJson(std::string& out, const ByteGrid& picture) {
   out += '[';
   for (size_t r = 0; r < picture.size(); ++r) {
     if (r) out += ',';
@@ -92,7 +92,7 @@ std::string JsonString(const std::string& text) {
   return out + '"';
 }
 
-std::string TextReport(const TSolveReport& report) {
+std::string TextReport(const SolveReport& report) {
   std::string out;
   out += "file: " + report.File + '\n';
   out += std::string("status: ") + StatusName(report.Status) + '\n';
@@ -112,7 +112,7 @@ std::string TextReport(const TSolveReport& report) {
   return out;
 }
 
-std::string JsonReport(const TSolveReport& report, bool withTrace) {
+std::string JsonReport(const SolveReport& report, bool withTrace) {
   std::string out = "{\"file\":" + JsonString(report.File);
   out += ",\"status\":" + JsonString(StatusName(report.Status));
   out += ",\"message\":" + JsonString(report.Message);

@@ -10,10 +10,10 @@ char CellChar(std::uint8_t value);
 
 // The report of one file for people: labelled lines, then each solution
 // (or the picture left when there is none) one text line per row.
-std::string TextReport(const TSolveReport& report);
+std::string TextReport(const SolveReport& report);
 
 // The report of one file as one line of JSON, without the line break.
-std::string JsonReport(const TSolveReport& report, bool withTrace);
+std::string JsonReport(const SolveReport& report, bool withTrace);
 
 // A JSON string literal of text: quotes, backslashes and control characters
 // escaped, valid UTF-8 passed through, each invalid byte as U+FFFD.

@@ -11,10 +11,10 @@
 // Every trace confirmation is answered OK; "Найти следующий вариант?" is
 // answered OK until the wanted number of solutions has been seen, then
 // Cancel. The picture the build shows with each such question is kept.
-class TScriptedHost : public TSolverHost {
+class ScriptedHost : public SolverHost {
  public:
   // maxSolutions 0 means every solution the search can find.
-  TScriptedHost(const TJP& jp, unsigned maxSolutions, bool keepTrace);
+  ScriptedHost(const Puzzle& puzzle, unsigned maxSolutions, bool keepTrace);
 
   void PaintCellDirect(int, int, std::uint8_t) override {}
   void RepaintPicture() override {}
@@ -27,18 +27,18 @@ class TScriptedHost : public TSolverHost {
   std::uint32_t NowMs() override;
 
   // Pictures shown with "Найти следующий вариант?", in order.
-  const std::vector<parr2>& Solutions() const { return solutions_; }
+  const std::vector<ByteGrid>& Solutions() const { return solutions_; }
   // The search was told to stop at the limit, so it did not run out.
   bool StoppedAtLimit() const { return stoppedAtLimit_; }
   // Texts of the trace confirmations, when kept.
   const std::vector<std::string>& Trace() const { return trace_; }
 
  private:
-  const TJP& jp_;
+  const Puzzle& puzzle_;
   unsigned maxSolutions_;
   bool keepTrace_;
   bool stoppedAtLimit_ = false;
-  std::vector<parr2> solutions_;
+  std::vector<ByteGrid> solutions_;
   std::vector<std::string> trace_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };

@@ -15,104 +15,104 @@ std::string CellText(const std::vector<std::vector<std::string>>& texts, int row
   return col >= 0 && col < static_cast<int>(line.size()) ? line[col] : std::string();
 }
 
-TSolveStatus StatusOfSearch(const TScriptedHost& host) {
+SolveStatus StatusOfSearch(const ScriptedHost& host) {
   const size_t found = host.Solutions().size();
-  if (found == 0) return TSolveStatus::None;
-  if (found >= 2) return TSolveStatus::Multiple;
+  if (found == 0) return SolveStatus::None;
+  if (found >= 2) return SolveStatus::Multiple;
   // One solution is unique only when the search looked for another.
-  return host.StoppedAtLimit() ? TSolveStatus::Found : TSolveStatus::Unique;
+  return host.StoppedAtLimit() ? SolveStatus::Found : SolveStatus::Unique;
 }
 }  // namespace
 
-const char* StatusName(TSolveStatus status) {
+const char* StatusName(SolveStatus status) {
   switch (status) {
-    case TSolveStatus::Solved: return "solved";
-    case TSolveStatus::Unique: return "unique";
-    case TSolveStatus::Multiple: return "multiple";
-    case TSolveStatus::Found: return "found";
-    case TSolveStatus::None: return "none";
-    case TSolveStatus::Conflict: return "conflict";
-    case TSolveStatus::Invalid: return "invalid";
-    case TSolveStatus::Aborted: return "aborted";
-    case TSolveStatus::Unreadable: return "unreadable";
+    case SolveStatus::Solved: return "solved";
+    case SolveStatus::Unique: return "unique";
+    case SolveStatus::Multiple: return "multiple";
+    case SolveStatus::Found: return "found";
+    case SolveStatus::None: return "none";
+    case SolveStatus::Conflict: return "conflict";
+    case SolveStatus::Invalid: return "invalid";
+    case SolveStatus::Aborted: return "aborted";
+    case SolveStatus::Unreadable: return "unreadable";
   }
   return "unreadable";
 }
 
-int ExitCodeOf(TSolveStatus status) {
+int ExitCodeOf(SolveStatus status) {
   switch (status) {
-    case TSolveStatus::Solved:
-    case TSolveStatus::Unique:
-    case TSolveStatus::Multiple:
-    case TSolveStatus::Found:
+    case SolveStatus::Solved:
+    case SolveStatus::Unique:
+    case SolveStatus::Multiple:
+    case SolveStatus::Found:
       return 0;
-    case TSolveStatus::Unreadable:
+    case SolveStatus::Unreadable:
       return 2;
     default:
       return 1;
   }
 }
 
-TSolveReport SolvePuzzleFile(const std::string& path, const TSolveOptions& options) {
+SolveReport SolvePuzzleFile(const std::string& path, const SolveOptions& options) {
   const auto loaded = ReadPuzzleFile(path);
   if (loaded) return SolveLoadedPuzzle(path, loaded.value(), options);
-  TSolveReport report;
+  SolveReport report;
   report.File = path;
-  report.Status = TSolveStatus::Unreadable;
+  report.Status = SolveStatus::Unreadable;
   report.Message = loaded.error().Message;
   return report;
 }
 
-TSolveReport SolveLoadedPuzzle(const std::string& file, const TLoadedPuzzle& loaded,
-                               const TSolveOptions& options) {
-  TSolveReport report;
+SolveReport SolveLoadedPuzzle(const std::string& file, const LoadedPuzzle& loaded,
+                               const SolveOptions& options) {
+  SolveReport report;
   report.File = file;
 
   // What "Открыть" leaves: a fresh record with the file's puzzle in it and
   // the reader's texts in the clue grids, which the build reads back.
-  TJP jp;
-  InitStartupPuzzle(jp, kDefaultRowCount, kDefaultColCount, kDefaultDRowCount,
-                    kDefaultDColCount);
-  ApplyLoadedPuzzle(jp, loaded);
-  TSettings settings;
+  Puzzle puzzle;
+  InitStartupPuzzle(puzzle, kDefaultRowCount, kDefaultColCount, kDefaultColumnClueDepth,
+                    kDefaultRowClueDepth);
+  ApplyLoadedPuzzle(puzzle, loaded);
+  Settings settings;
   settings.PaintingDegree = 3;
-  TSolverFlags flags;
+  SolverFlags flags;
   flags.TraceMode = options.Trace;
-  TScriptedHost host(jp, options.MaxSolutions, options.Trace);
+  ScriptedHost host(puzzle, options.MaxSolutions, options.Trace);
 
   const auto rowText = [&](int col, int row) { return CellText(loaded.Texts.Rows, row, col); };
   const auto colText = [&](int col, int row) { return CellText(loaded.Texts.Cols, row, col); };
-  if (!IntakeClueTexts(jp, rowText, colText, host)) {
-    report.Status = TSolveStatus::Invalid;
+  if (!IntakeClueTexts(puzzle, rowText, colText, host)) {
+    report.Status = SolveStatus::Invalid;
     report.Message = BadDataMessage();
-    report.Picture = jp.Picture;
+    report.Picture = puzzle.Picture;
     return report;
   }
 
-  const TBuildOutcome outcome = RunBuild(jp, settings, flags, host);
+  const BuildOutcome outcome = RunBuild(puzzle, settings, flags, host);
   report.Message = outcome.Message;
   report.TimeMs = outcome.TotalMs;
   report.LinesAnalysed = outcome.LinesAnalysed;
-  report.Picture = jp.Picture;
+  report.Picture = puzzle.Picture;
   report.Trace = host.Trace();
   if (!outcome.Result) {
-    report.Status = TSolveStatus::Invalid;
+    report.Status = SolveStatus::Invalid;
     return report;
   }
   switch (*outcome.Result) {
-    case TDeductionResult::Solved:
-      report.Status = TSolveStatus::Solved;
-      report.Solutions = {jp.Picture};
+    case DeductionResult::Solved:
+      report.Status = SolveStatus::Solved;
+      report.Solutions = {puzzle.Picture};
       break;
-    case TDeductionResult::Stalled:
+    case DeductionResult::Stalled:
       report.Status = StatusOfSearch(host);
       report.Solutions = host.Solutions();
       break;
-    case TDeductionResult::Conflict:
-      report.Status = TSolveStatus::Conflict;
+    case DeductionResult::Conflict:
+      report.Status = SolveStatus::Conflict;
       break;
-    case TDeductionResult::Aborted:
-      report.Status = TSolveStatus::Aborted;
+    case DeductionResult::Aborted:
+      report.Status = SolveStatus::Aborted;
       break;
   }
   return report;

@@ -7,7 +7,7 @@
 #include "model/Matrix.h"
 
 // How one puzzle file came out, in the words of the command line.
-enum class TSolveStatus {
+enum class SolveStatus {
   Solved,      // the deduction alone decided every cell
   Unique,      // the search ran out after exactly one solution
   Multiple,    // the search found two or more
@@ -19,22 +19,22 @@ enum class TSolveStatus {
   Unreadable,  // the file could not be read or was refused
 };
 
-const char* StatusName(TSolveStatus status);
+const char* StatusName(SolveStatus status);
 // 0 when the puzzle has a solution, 1 when it has none or its clues are
 // wrong, 2 when the file could not be read.
-int ExitCodeOf(TSolveStatus status);
+int ExitCodeOf(SolveStatus status);
 
-struct TSolveOptions {
+struct SolveOptions {
   unsigned MaxSolutions = 2;  // 0: every solution
   bool Trace = false;         // build in trace mode and keep the texts
 };
 
-struct TSolveReport {
+struct SolveReport {
   std::string File;
-  TSolveStatus Status = TSolveStatus::Unreadable;
+  SolveStatus Status = SolveStatus::Unreadable;
   std::string Message;          // what the window would say at the end
-  std::vector<parr2> Solutions; // every solution shown, in order
-  parr2 Picture;                // what the window shows at the end
+  std::vector<ByteGrid> Solutions; // every solution shown, in order
+  ByteGrid Picture;                // what the window shows at the end
   std::uint32_t TimeMs = 0;     // engine time
   std::uint64_t LinesAnalysed = 0;
   std::vector<std::string> Trace;
@@ -42,8 +42,8 @@ struct TSolveReport {
 
 // Reads the file as "Открыть" does and builds it as F9 does with the
 // picture drawn only at the end (PaintingDegree 3).
-TSolveReport SolvePuzzleFile(const std::string& path, const TSolveOptions& options);
+SolveReport SolvePuzzleFile(const std::string& path, const SolveOptions& options);
 
 // The same build for a puzzle already read.
-TSolveReport SolveLoadedPuzzle(const std::string& file, const TLoadedPuzzle& loaded,
-                               const TSolveOptions& options);
+SolveReport SolveLoadedPuzzle(const std::string& file, const LoadedPuzzle& loaded,
+                               const SolveOptions& options);

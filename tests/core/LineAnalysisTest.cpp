@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SolverFixture.h"
+#include "solver/LineAnalysis.h"
+#include "solver/LineAnalysisSteps.h"
+#include "solver/Workspace.h"
+
+namespace {
+// One line of n cells, analysed as row 0 of a one-row puzzle or as column 0
+// of a one-column puzzle. The crossing lines have the clue 1 of colour 1 and
+// are untouched, so they allow every colour everywhere.
+struct OneLine {
+  std::unique_ptr<SolverFixture> Fix;
+  LineKind Kind;
+
+  OneLine(LineKind kind, const std::string& clues, const std::string& known, int colors)
+      : Kind(kind) {
+    const std::vector<std::string> crossing(known.size(), "1");
+    if (kind == LineKind::Row) {
+      Fix = std::make_unique<SolverFixture>(std::vector<std::string>{clues}, crossing, colors,
+                                             std::vector<std::string>{known});
+    } else {
+      std::vector<std::string> column;
+      for (char ch : known) column.push_back(std::string(1, ch));
+      Fix = std::make_unique<SolverFixture>(crossing, std::vector<std::string>{clues}, colors, column);
+    }
+  }
+  SolverState& S() { return *Fix->State; }
+  std::string Cells() {
+    std::string text;
+    for (const std::string& row : PictureText(Fix->puzzle)) text += row;
+    return text;
+  }
+  SpanLists& Own() { return Kind == LineKind::Row ? S().RowSpans[0] : S().ColSpans[0]; }
+  // "x" at every position whose crossing line got its dirty flag.
+  std::string Marks() {
+    const LineFlags& dirty = Kind == LineKind::Row ? S().ColDirty : S().RowDirty;
+    std::string text;
+    for (bool d : dirty) text += d ? 'x' : '.';
+    return text;
+  }
+  bool Redrawn() { return (Kind == LineKind::Row ? S().RowRedraw : S().ColRedraw)[0]; }
+};
+
+std::string RangesText(const SpanList& ranges) {
+  std::string text;
+  for (const SpanNode* node = ranges.First; node; node = node->Next)
+    text += (text.empty() ? "[" : " [") + std::to_string(node->Start) + ',' +
+            std::to_string(node->Stop) + ']';
+  return text;
+}
+
+bool WorkspaceEmpty(const SolverState& s) {
+  for (const SpanList& list : s.StartRanges)
+    if (!list.Empty()) return false;
+  for (const SpanLists* lists : {&s.CrossAllowed, &s.KnownRuns, &s.Reachable, &s.Certain, &s.Placed})
+    for (const SpanList& list : *lists)
+      if (!list.Empty()) return false;
+  return s.ForbiddenStarts.Empty() && s.Uncovered.Empty();
+}
+
+struct LineCase {
+  const char* Name;
+  const char* Clues;
+  const char* Known;
+  int Colors;
+  std::vector<std::string> StartRanges;  // per clue; empty when not checked
+  // Done:
+  const char* After;
+  std::vector<std::string> Spans;  // the line's span list per colour after write-back
+  int LineMarks;
+  const char* Marks;
+  // Conflict (After is null): the clue reported.
+  int ConflictClue;
+};
+
+const LineCase kCases[] = {
+    // The worked examples.
+    {"two clues, nothing known", "3 2", "??????????", 2, {"[0,7]", "[0,8]"},
+     "??????????", {"", "[0,10)"}, 0, "..........", 0},
+    {"overlapping cores", "4 3", "?????????", 2, {"[0,5]", "[0,6]"},
+     "?###??##?", {"", "[0,9)"}, 5, ".xxx..xx.", 0},
+    {"known cell moves the clue", "3", "????????#?", 2, {"[0,4] [6,7]"},
+     "......?##?", {"", "[6,10)"}, 7, "xxxxxx.x..", 0},
+    {"twins and trimming", "2 2", "?#??????#?", 2, {"[0,1] [3,5] [7,8]", "[0,1] [3,5] [7,8]"},
+     "?#?....?#?", {"", "[0,3) [7,10)"}, 4, "...xxxx...", 0},
+    {"different colours touch", "2/1 3/2", "?????", 3, {"[0,3]", "[0,2]"},
+     "##222", {"", "[0,2)", "[2,5)"}, 5, "xxxxx", 0},
+    // Further rules.
+    {"clues fill the line exactly", "3 1 2", "????????", 2, {}, "###.#.##", {"", "[0,3) [4,5) [6,8)"},
+     8, "xxxxxxxx", 0},
+    {"reach lost without a decided cell", "2/2", "?????", 3, {}, "?????", {"", "", "[0,5)"}, 5,
+     "xxxxx", 0},
+    {"known cell in the last position", "2", "?????????#", 2, {"[0,6] [8,8]"}, "........##",
+     {"", "[8,10)"}, 9, "xxxxxxxxx.", 0},
+    {"run longer than the clue", "1 2", "??###?", 2, {"[0,0]", ""}, nullptr, {}, 0, "", 1},
+    {"no start for clue 2", "1 1 2", "..###.", 2, {"[0,0]", "[0,0]", ""}, nullptr, {}, 0, "", 2},
+    {"first clue has no start", "2", "###..", 2, {""}, nullptr, {}, 0, "", 0},
+    {"ranges but no covering block", "1 1", "#.#.#", 2, {"[0,0] [2,2] [4,4]", "[0,0] [2,2] [4,4]"},
+     nullptr, {}, 0, "", 255},
+    {"known colour without a clue", "1/1", "??2??", 3, {"[0,4]"}, nullptr, {}, 0, "", 255},
+};
+
+TEST(SolverLineAnalysis, StartRangesDecidedCellsSpansAndMarks) {
+  for (const LineCase& c : kCases) {
+    for (LineKind kind : {LineKind::Row, LineKind::Column}) {
+      const std::string name =
+          std::string(c.Name) + (kind == LineKind::Row ? " (row)" : " (column)");
+      OneLine line(kind, c.Clues, c.Known, c.Colors);
+      SolverState& s = line.S();
+
+      if (!c.StartRanges.empty()) {
+        const LineView view = MakeLineView(s, kind, 0);
+        CollectKnownRuns(s, view);
+        CollectCrossAllowed(s, view);
+        BuildStartRanges(s, view);
+        for (std::size_t m = 0; m < c.StartRanges.size(); ++m)
+          EXPECT_EQ(RangesText(s.StartRanges[m]), c.StartRanges[m]) << name << ", clue " << m;
+        FreeWorkLists(s);
+      }
+
+      const LineResult result = AnalyzeLine(s, kind, 0);
+      EXPECT_EQ(s.LinesAnalysed, 1u) << name;
+      EXPECT_TRUE(WorkspaceEmpty(s)) << name;
+      if (c.After) {
+        ASSERT_FALSE(result.Conflict) << name;
+        EXPECT_EQ(line.Cells(), c.After) << name;
+        for (std::size_t color = 0; color < c.Spans.size(); ++color)
+          EXPECT_EQ(SpanListText(line.Own()[color]), c.Spans[color]) << name << ", colour " << color;
+        EXPECT_EQ(result.LineMarks, c.LineMarks) << name;
+        EXPECT_EQ(line.Marks(), c.Marks) << name;
+        EXPECT_TRUE(line.Redrawn()) << name;
+      } else {
+        ASSERT_TRUE(result.Conflict) << name;
+        EXPECT_EQ(result.ConflictClue, c.ConflictClue) << name;
+        // Nothing is written on a conflict.
+        EXPECT_EQ(line.Cells(), c.Known) << name;
+        for (int color = 0; color < c.Colors; ++color)
+          EXPECT_EQ(SpanListText(line.Own()[color]), "[0," + std::to_string(strlen(c.Known)) + ")")
+              << name;
+        EXPECT_EQ(line.Marks().find('x'), std::string::npos) << name;
+        EXPECT_FALSE(line.Redrawn()) << name;
+      }
+    }
+  }
+}
+
+// Positions the crossing lines exclude for a colour are not reachable, so
+// the clue is squeezed into the rest of the line.
+TEST(SolverLineAnalysis, CrossingLinesLimitTheStarts) {
+  SolverFixture fix({"3"}, {"1", "1", "1", "1", "1", "1"});
+  SolverState& s = *fix.State;
+  // Columns 0 and 4 no longer allow colour 1 in row 0.
+  ClearSpanList(s.Nodes, s.ColSpans[0][1]);
+  ClearSpanList(s.Nodes, s.ColSpans[4][1]);
+  const LineResult result = AnalyzeLine(s, LineKind::Row, 0);
+  ASSERT_FALSE(result.Conflict);
+  EXPECT_EQ(PictureText(fix.puzzle)[0], ".###..");
+  EXPECT_EQ(SpanListText(s.RowSpans[0][1]), "[1,4)");
+  EXPECT_EQ(result.LineMarks, 6);  // every cell of the row is newly decided
+}
+
+TEST(SolverLineAnalysis, ColourZeroListIsEmptiedAndLaterCallsStartClean) {
+  SolverFixture fix({"1 1"}, {"1", "1", "1"});
+  SolverState& s = *fix.State;
+  EXPECT_EQ(SpanListText(s.RowSpans[0][0]), "[0,3)");
+  ASSERT_FALSE(AnalyzeLine(s, LineKind::Row, 0).Conflict);
+  EXPECT_EQ(PictureText(fix.puzzle)[0], "#.#");
+  EXPECT_EQ(SpanListText(s.RowSpans[0][0]), "");
+  // A second analysis of the solved line finds nothing new.
+  s.ColDirty.assign(3, false);
+  const LineResult again = AnalyzeLine(s, LineKind::Row, 0);
+  ASSERT_FALSE(again.Conflict);
+  EXPECT_EQ(again.LineMarks, 0);
+  EXPECT_EQ(s.LinesAnalysed, 2u);
+  EXPECT_TRUE(WorkspaceEmpty(s));
+}
+}  // namespace

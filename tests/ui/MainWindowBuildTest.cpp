@@ -1,0 +1,313 @@
+// "Построить" (F9), "Трассировка" (F7) and the search's Cancel button through
+// the real main window, offscreen, with scripted message boxes.
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/Colors.h"
+#include "support/ScriptedPrompter.h"
+#include "ui/AppState.h"
+#include "support/TempSettings.h"
+#include "ui/MainWindow.h"
+#include "ui/StatusPanels.h"
+#include "ui/StringGrid.h"
+
+namespace {
+const QString kNext = QStringLiteral("Найти следующий вариант?");
+const QString kNoMore = QStringLiteral("Больше вариантов нет");
+
+// A scripted prompter that also lets a test look at the window while a
+// question is open, which is while the build or the search is running.
+class WatchingPrompter : public ScriptedPrompter {
+ public:
+  std::function<void(const QString&)> OnConfirm;
+  bool Confirm(const QString& text) override {
+    if (OnConfirm) OnConfirm(text);
+    return ScriptedPrompter::Confirm(text);
+  }
+};
+
+// "2/1 3/2" -> ("2",1),("3",2); a number alone has colour 1; "x" stays text.
+std::vector<std::pair<QString, int>> ClueCells(const std::string& line) {
+  std::vector<std::pair<QString, int>> cells;
+  for (const QString& word : QString::fromStdString(line).split(' ', Qt::SkipEmptyParts)) {
+    const qsizetype slash = word.indexOf('/');
+    cells.emplace_back(slash < 0 ? word : word.left(slash), slash < 0 ? 1 : word.mid(slash + 1).toInt());
+  }
+  return cells;
+}
+
+class BuildWindowTest : public ::testing::Test {
+ protected:
+  AppState state;
+  WatchingPrompter prompter;
+  TempSettings storedSettings;
+  MainWindow form{state, prompter, storedSettings.Opener()};
+  BuildWindowTest() {
+    // Showing the window plays the intro: a fixed sequence, no sleeps.
+    form.SetIntroServices([] { return IntroServices{MakeUniformRandom(1), [](int) {}}; });
+  }
+  Puzzle& puzzle = state.puzzle;
+  Settings& settings = state.settings;
+
+  // Types the clues into the clue grids as a user would, rows right-aligned
+  // and columns bottom-aligned, after shaping the puzzle to fit them.
+  void EnterPuzzle(const std::vector<std::string>& rows, const std::vector<std::string>& cols,
+                   int colors = 2) {
+    std::size_t clueCols = 1, clueRows = 1;
+    for (const auto& r : rows) clueCols = std::max(clueCols, ClueCells(r).size());
+    for (const auto& c : cols) clueRows = std::max(clueRows, ClueCells(c).size());
+    InitStartupPuzzle(puzzle, std::uint8_t(rows.size()), std::uint8_t(cols.size()), std::uint8_t(clueRows),
+                      std::uint8_t(clueCols));
+    puzzle.ColorCount = std::uint8_t(colors);
+    for (int i = 2; i < colors; ++i) puzzle.Palette[i] = MakeColor(std::uint8_t(60 * i), 40, 200);
+    form.ApplyGridSizes();
+    form.rowClueGrid->ClearShownCells();
+    form.columnClueGrid->ClearShownCells();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      const auto cells = ClueCells(rows[r]);
+      for (std::size_t i = 0; i < cells.size(); ++i) {
+        const int k = int(clueCols - cells.size() + i);
+        form.rowClueGrid->SetCell(k, int(r), cells[i].first);
+        puzzle.RowColors[r][k] = std::uint8_t(cells[i].second);
+      }
+    }
+    for (std::size_t c = 0; c < cols.size(); ++c) {
+      const auto cells = ClueCells(cols[c]);
+      for (std::size_t i = 0; i < cells.size(); ++i) {
+        const int k = int(clueRows - cells.size() + i);
+        form.columnClueGrid->SetCell(int(c), k, cells[i].first);
+        puzzle.ColColors[k][c] = std::uint8_t(cells[i].second);
+      }
+    }
+  }
+
+  std::vector<std::string> Picture() const {
+    std::vector<std::string> rows;
+    for (const ByteRow& row : puzzle.Picture) {
+      std::string text;
+      for (std::uint8_t v : row) text += v == 255 ? '?' : v == 0 ? '.' : v == 1 ? '#' : char('0' + v);
+      rows.push_back(text);
+    }
+    return rows;
+  }
+
+  void ShowActive() {
+    form.show();
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    QApplication::processEvents();
+  }
+  // A key press as the keyboard delivers it, shortcuts included.
+  void PressKey(int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(form.pictureGrid, &press);
+  }
+  // The same, handled when the window next lets messages through.
+  void QueueKey(int key) {
+    QCoreApplication::postEvent(form.pictureGrid, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+  }
+  QString Panel(int i) const { return form.statusPanels->PanelText(i); }
+  // Shown and usable: a menu left disabled would grey out and stop its shortcuts.
+  bool MenusShown() const {
+    for (QAction* m : form.TopLevelMenus())
+      if (!m->isVisible() || !m->isEnabled()) return false;
+    return true;
+  }
+};
+
+const std::vector<std::string> kCross = {"1 1", "1", "1 1"};
+const std::vector<std::string> kTwoByTwo = {"1", "1"};
+
+TEST_F(BuildWindowTest, F9BuildsAHandEnteredPuzzleAndShowsTheResult) {
+  ShowActive();
+  EnterPuzzle(kCross, kCross);
+  prompter.AcceptMessage();
+  PressKey(Qt::Key_F9);
+  EXPECT_EQ(prompter.Texts(), std::vector<QString>{QStringLiteral("Конец")});
+  EXPECT_EQ(Picture(), (std::vector<std::string>{"#.#", ".#.", "#.#"}));
+  EXPECT_EQ(Panel(1), QStringLiteral("Найдено вариантов: 1"));
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^Время: \\d+ мсек$")).match(Panel(0)).hasMatch())
+      << Panel(0).toStdString();
+  // The grid shows the picture: black in (0,0), none in the cross's gaps.
+  const QImage canvas = form.pictureGrid->Canvas();
+  const QRect filled = form.pictureGrid->CellRect(0, 0), empty = form.pictureGrid->CellRect(1, 0);
+  EXPECT_EQ(canvas.pixelColor(filled.center()), QColor(Qt::black));
+  EXPECT_NE(canvas.pixelColor(empty.topLeft() + QPoint(1, 3)), QColor(Qt::black));
+  EXPECT_FALSE(form.cancelSearchButton->isVisible());
+}
+
+TEST_F(BuildWindowTest, EveryCheckMessageReachesTheUser) {
+  struct Case {
+    std::vector<std::string> Rows, Cols;
+    int Colors;
+    const char* Message;
+  } const cases[] = {
+      {{"1", "x"}, {"1", "1"}, 2, "Некорректные данные"},
+      {{"1", "300"}, {"1", "1"}, 2, "Некорректные данные"},
+      {{"1", "1/0"}, {"1", "1"}, 2, "Недопустимый цвет: строка 1, отрезок 0"},
+      {{"1", "0"}, {"1", "1"}, 2, "Пустo: строка 1"},
+      {{"1", "1"}, {"1", "1", "0"}, 2, "Пустo: столбец 2"},
+      {{"1 1", "1"}, {"1", "1"}, 2, "Много: строка 0"},
+      {{"1", "1"}, {"1", "2 1"}, 2, "Много: столбец 1"},
+      {{"2", "2"}, {"1", "1"}, 2, "Некорректное условие: строка 1, отрезок 0"},
+      {{"1/2 1/1", "1/1"}, {"1/1", "1/2"}, 3, "Некорректное условие: столбец 0, отрезок 255"},
+      {{"3/1 2/2"}, {"1", "1", "1", "1/2", "1/2"}, 3, "Конец"},
+  };
+  for (const Case& c : cases) {
+    EnterPuzzle(c.Rows, c.Cols, c.Colors);
+    const std::size_t before = prompter.History().size();
+    prompter.AcceptMessage();
+    form.build();
+    ASSERT_EQ(prompter.History().size(), before + 1) << c.Message;
+    EXPECT_EQ(prompter.History().back().text, QString::fromUtf8(c.Message));
+    EXPECT_TRUE(MenusShown());
+  }
+}
+
+TEST_F(BuildWindowTest, TraceAsksPerLineAndCancelStopsTheBuild) {
+  ShowActive();
+  EnterPuzzle(kCross, kCross);
+  settings.PaintingDegree = 0;
+  std::vector<QImage> canvases;
+  prompter.OnConfirm = [&](const QString&) { canvases.push_back(form.pictureGrid->Canvas()); };
+  prompter.AnswerConfirm(true).AnswerConfirm(false).AcceptMessage();
+  PressKey(Qt::Key_F7);
+  EXPECT_EQ(prompter.Texts(),
+            (std::vector<QString>{QStringLiteral("Строка 0"), QStringLiteral("Столбец 0"),
+                                  QStringLiteral("Построение прервано пользователем")}));
+  EXPECT_FALSE(form.solverFlags.TraceMode);
+  // Row 0 was painted straight onto the grid before its confirmation came up.
+  ASSERT_EQ(canvases.size(), 2u);
+  EXPECT_EQ(canvases[0].pixelColor(form.pictureGrid->CellRect(2, 0).center()), QColor(Qt::black));
+  EXPECT_NE(canvases[0].pixelColor(form.pictureGrid->CellRect(1, 1).center()), QColor(Qt::black));
+  // Without trace mode the same puzzle now builds to its end.
+  prompter.AcceptMessage();
+  PressKey(Qt::Key_F9);
+  EXPECT_EQ(prompter.Texts().back(), QStringLiteral("Конец"));
+}
+
+TEST_F(BuildWindowTest, WithoutProgressivePaintingThePictureAppearsAtTheEnd) {
+  ShowActive();
+  EnterPuzzle(kCross, kCross);
+  settings.PaintingDegree = 3;
+  form.solverFlags.TraceMode = true;  // as F7 sets it, to look in between
+  QColor seen;
+  prompter.OnConfirm = [&](const QString&) {
+    seen = form.pictureGrid->Canvas().pixelColor(form.pictureGrid->CellRect(0, 0).center());
+  };
+  for (int line = 0; line < 7; ++line) prompter.AnswerConfirm(true);  // one per examined line
+  prompter.AcceptMessage();
+  form.build();
+  form.solverFlags.TraceMode = false;
+  EXPECT_EQ(seen, QColor(Qt::white));  // still blank at the last confirmation
+  EXPECT_EQ(form.pictureGrid->Canvas().pixelColor(form.pictureGrid->CellRect(0, 0).center()),
+            QColor(Qt::black));
+  EXPECT_EQ(prompter.Texts().back(), QStringLiteral("Конец"));
+  EXPECT_EQ(prompter.PendingAnswers(), 0u);
+}
+
+TEST_F(BuildWindowTest, TwoSolutionsWithTheCancelButtonShownOnlyDuringTheSearch) {
+  ShowActive();
+  EnterPuzzle(kTwoByTwo, kTwoByTwo);
+  struct Seen {
+    bool Button, Menus, F9Enabled;
+    QString Count;
+    std::vector<std::string> Picture;
+  };
+  std::vector<Seen> seen;
+  prompter.OnConfirm = [&](const QString&) {
+    seen.push_back({form.cancelSearchButton->isVisible(), MenusShown(), form.buildAction->isEnabled(), Panel(1), Picture()});
+  };
+  prompter.AnswerConfirm(true).AnswerConfirm(true).AcceptMessage();
+  PressKey(Qt::Key_F9);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(prompter.Texts(), (std::vector<QString>{kNext, kNext, kNoMore}));
+  for (const Seen& s : seen) {
+    EXPECT_TRUE(s.Button);
+    EXPECT_FALSE(s.Menus);
+    EXPECT_FALSE(s.F9Enabled);
+  }
+  EXPECT_EQ(seen[0].Count, QStringLiteral("Найдено вариантов: 1"));
+  EXPECT_EQ(seen[1].Count, QStringLiteral("Найдено вариантов: 2"));
+  EXPECT_EQ(seen[0].Picture, (std::vector<std::string>{".#", "#."}));
+  EXPECT_EQ(seen[1].Picture, (std::vector<std::string>{"#.", ".#"}));
+  EXPECT_EQ(Picture(), seen[1].Picture);
+  EXPECT_FALSE(form.cancelSearchButton->isVisible());
+  EXPECT_TRUE(MenusShown());
+  EXPECT_TRUE(form.buildAction->isEnabled());
+  EXPECT_FALSE(form.changeCurrentColorAction->isEnabled());  // stays as it was before the search
+}
+
+TEST_F(BuildWindowTest, ShortcutsDoNothingWhileTheSearchLetsMessagesThrough) {
+  ShowActive();
+  EnterPuzzle(kTwoByTwo, kTwoByTwo);
+  const int rows = puzzle.RowCount;
+  int questions = 0;
+  prompter.OnConfirm = [&](const QString& text) {
+    if (text != kNext || ++questions != 1) return;
+    // Handled by the search's message pump before its next step: clear (F8),
+    // open (F3), save (F2), build (F9), trace (F7), about (F1), exit (F10).
+    for (int key : {Qt::Key_F8, Qt::Key_F3, Qt::Key_F2, Qt::Key_F9, Qt::Key_F7, Qt::Key_F1, Qt::Key_F10})
+      QueueKey(key);
+  };
+  prompter.AnswerConfirm(true).AnswerConfirm(true).AcceptMessage();
+  PressKey(Qt::Key_F9);
+  // The search went on undisturbed to its second solution and its end.
+  EXPECT_EQ(prompter.Texts(), (std::vector<QString>{kNext, kNext, kNoMore}));
+  EXPECT_EQ(Picture(), (std::vector<std::string>{"#.", ".#"}));
+  EXPECT_EQ(puzzle.RowCount, rows);
+  EXPECT_TRUE(form.isVisible());
+  // Afterwards the same keys work again.
+  PressKey(Qt::Key_F8);
+  EXPECT_EQ(Picture(), (std::vector<std::string>{"??", "??"}));
+}
+
+TEST_F(BuildWindowTest, ClosingDuringTheSearchStopsItAndKeepsThePuzzle) {
+  ShowActive();
+  EnterPuzzle(kTwoByTwo, kTwoByTwo);
+  bool closed = true;
+  prompter.OnConfirm = [&](const QString& text) {
+    if (text == kNext) QTimer::singleShot(0, &form, [&] { closed = form.close(); });
+  };
+  prompter.AnswerConfirm(true).AcceptMessage();
+  PressKey(Qt::Key_F9);
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(form.isVisible());
+  // Stopped after the step that was under way: the first solution stays.
+  EXPECT_EQ(prompter.Texts(), (std::vector<QString>{kNext, kNoMore}));
+  EXPECT_EQ(Picture(), (std::vector<std::string>{".#", "#."}));
+  EXPECT_TRUE(MenusShown());
+  EXPECT_TRUE(form.close());
+  EXPECT_TRUE(puzzle.Picture.empty());
+}
+
+TEST_F(BuildWindowTest, EscAndTheCancelButtonStopTheSearch) {
+  for (bool viaEsc : {false, true}) {
+    ShowActive();
+    EnterPuzzle(kTwoByTwo, kTwoByTwo);
+    prompter.OnConfirm = [&](const QString& text) {
+      if (text != kNext) return;
+      if (viaEsc)
+        QueueKey(Qt::Key_Escape);
+      else
+        QTimer::singleShot(0, form.cancelSearchButton, &QPushButton::click);
+    };
+    prompter.AnswerConfirm(true).AcceptMessage();
+    PressKey(Qt::Key_F9);
+    const std::vector<QString> texts = prompter.Texts();
+    EXPECT_EQ(std::vector<QString>(texts.end() - 2, texts.end()), (std::vector<QString>{kNext, kNoMore}))
+        << viaEsc;
+    EXPECT_EQ(Picture(), (std::vector<std::string>{".#", "#."})) << viaEsc;
+    EXPECT_TRUE(form.solverFlags.CancelRequested);
+    EXPECT_FALSE(form.cancelSearchButton->isVisible());
+  }
+}
+}  // namespace

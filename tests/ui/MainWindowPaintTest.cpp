@@ -1,0 +1,148 @@
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+
+#include "support/MainWindowFixture.h"
+#include "support/PixelCount.h"
+#include "ui/ColorPaint.h"
+#include "ui/StatusPanels.h"
+#include "ui/StringGrid.h"
+
+namespace {
+const QColor kQWhite(255, 255, 255);
+const QColor kQBlack(0, 0, 0);
+const QColor kQRed(255, 0, 0);
+const QColor kQSilver(192, 192, 192);
+}  // namespace
+
+using MainWindowPaintTest = MainWindowFixture;
+
+TEST(ColorPaintTest, ColourValuesAreBlueGreenRed) {
+  EXPECT_EQ(ToQColor(0x000000FF), kQRed);
+  EXPECT_EQ(ToQColor(0x00336699), QColor(0x99, 0x66, 0x33));
+  EXPECT_EQ(ToTColor(QColor(0x99, 0x66, 0x33)), 0x00336699u);
+}
+
+TEST_F(MainWindowPaintTest, FreshPictureIsWhiteWithoutCrosses) {
+  for (int zeroCell : {0, 1}) {
+    settings.ZeroCell = static_cast<std::uint8_t>(zeroCell);
+    const QImage shot = Shot(form.pictureGrid);
+    const QRect cells(0, 0, 10 * 9, 8 * 9);
+    // Everything but the silver grid lines is white.
+    EXPECT_EQ(CountPixels(shot, cells, kQWhite) + CountPixels(shot, cells, kQSilver),
+              cells.width() * cells.height());
+    EXPECT_EQ(shot.pixelColor(8, 0), kQSilver);
+  }
+}
+
+TEST_F(MainWindowPaintTest, BackgroundCellShowsCrossOrWhiteByZeroCell) {
+  puzzle.Picture[1][2] = kBackground;
+  const QRect cell = form.pictureGrid->CellRect(2, 1);
+  settings.ZeroCell = 0;
+  QImage shot = Shot(form.pictureGrid);
+  EXPECT_EQ(shot.pixelColor(cell.topLeft()), kQBlack);
+  EXPECT_EQ(shot.pixelColor(cell.topRight()), kQBlack);
+  EXPECT_EQ(shot.pixelColor(cell.left() + 3, cell.top()), kQWhite);
+  EXPECT_GE(CountPixels(shot, cell, kQBlack), 14);  // two diagonals of a 8 x 8 cell
+  settings.ZeroCell = 1;
+  shot = Shot(form.pictureGrid);
+  EXPECT_EQ(CountPixels(shot, cell, kQWhite), 64);
+}
+
+TEST_F(MainWindowPaintTest, PictureCellsFillFromThePalette) {
+  puzzle.Picture[0][0] = 1;
+  const QRect cell = form.pictureGrid->CellRect(0, 0);
+  EXPECT_EQ(CountPixels(Shot(form.pictureGrid), cell, kQBlack), 64);
+  puzzle.Palette[1] = 0x000000FF;
+  EXPECT_EQ(CountPixels(Shot(form.pictureGrid), cell, kQRed), 64);
+}
+
+TEST_F(MainWindowPaintTest, BlackClueShowsOnWindowColourWithBlackText) {
+  form.rowClueGrid->SetCell(3, 0, QStringLiteral("7"));
+  const QRect cell = form.rowClueGrid->CellRect(3, 0);
+  const QImage shot = Shot(form.rowClueGrid);
+  const QColor window = QApplication::palette().color(QPalette::Base);
+  EXPECT_EQ(shot.pixelColor(cell.bottomRight()), window);
+  EXPECT_GT(CountPixels(shot, cell, kQBlack), 3);
+  // A clue without text is a plain filled cell.
+  EXPECT_EQ(CountPixels(shot, form.rowClueGrid->CellRect(2, 0), window), 64);
+}
+
+TEST_F(MainWindowPaintTest, ClueCellsTakeTheirPaletteColour) {
+  puzzle.Palette[1] = 0x000000FF;
+  form.columnClueGrid->SetCell(0, 2, QStringLiteral("3"));
+  const QImage shot = Shot(form.columnClueGrid);
+  EXPECT_EQ(CountPixels(shot, form.columnClueGrid->CellRect(1, 2), kQRed), 64);
+  const QRect withText = form.columnClueGrid->CellRect(0, 2);
+  EXPECT_GT(CountPixels(shot, withText, kQBlack), 3);
+  EXPECT_GT(CountPixels(shot, withText, kQRed), 20);
+}
+
+TEST_F(MainWindowPaintTest, NoColourIsHatchedWherePainted) {
+  puzzle.RowColors[0][0] = 5;  // entry without a colour
+  puzzle.Picture[0][0] = 6;
+  for (const auto& [grid, cell] : {std::make_pair(form.rowClueGrid, QRect(0, 0, 8, 8)),
+                                   std::make_pair(form.pictureGrid, QRect(0, 0, 8, 8))}) {
+    const QImage shot = Shot(grid);
+    EXPECT_GT(CountPixels(shot, cell, kQWhite), 0) << grid->objectName().toStdString();
+    EXPECT_GT(CountPixels(shot, cell, kQSilver), 0) << grid->objectName().toStdString();
+  }
+}
+
+TEST_F(MainWindowPaintTest, StatusSwatchShowsCurrentColourOnlyInColourMode) {
+  puzzle.Palette[2] = 0x000000FF;
+  settings.CurrentColor = 2;
+  settings.ColorMode = true;
+  const QRect swatch = form.statusPanels->PanelRect(3);
+  EXPECT_EQ(Shot(form.statusPanels).pixelColor(swatch.center()), kQRed);
+  EXPECT_EQ(form.statusPanels->PanelText(2), QStringLiteral("Текущий цвет:"));
+  settings.ColorMode = false;
+  EXPECT_EQ(Shot(form.statusPanels).pixelColor(swatch.center()), ButtonFaceColor());
+  EXPECT_EQ(form.statusPanels->PanelText(2), QString());
+}
+
+TEST_F(MainWindowPaintTest, DirectPaintingReachesTheScreenWithoutTheEventLoop) {
+  form.show();
+  QApplication::processEvents();
+  const QRect cell = form.pictureGrid->CellRect(4, 3);
+  const QPoint onWindow = form.pictureGrid->mapTo(&form, cell.center());
+  QScreen* screen = QGuiApplication::primaryScreen();
+  auto onScreen = [&] {
+    return screen->grabWindow(form.winId(), onWindow.x(), onWindow.y(), 1, 1).toImage().pixelColor(0, 0);
+  };
+  ASSERT_EQ(onScreen(), kQWhite);
+  form.PaintCellDirect(3, 4, 1);  // the record still says undetermined
+  EXPECT_EQ(onScreen(), kQBlack);
+  EXPECT_EQ(form.pictureGrid->Canvas().pixelColor(cell.center()), kQBlack);
+  // The ordinary repaint draws the record again.
+  form.RepaintPicture();
+  EXPECT_EQ(onScreen(), kQWhite);
+}
+
+TEST_F(MainWindowPaintTest, DirectRuleDrawsCrossOverWhatIsThereAndNothingElseForBackground) {
+  puzzle.Palette[1] = 0x000000FF;
+  puzzle.Picture[0][0] = 1;
+  puzzle.Picture[0][1] = 1;
+  form.RepaintPicture();
+  const QRect a = form.pictureGrid->CellRect(0, 0);
+  const QRect b = form.pictureGrid->CellRect(1, 0);
+  settings.ZeroCell = 0;
+  form.PaintCellDirect(0, 0, kBackground);
+  settings.ZeroCell = 1;
+  form.PaintCellDirect(0, 1, kBackground);
+  const QImage& canvas = form.pictureGrid->Canvas();
+  EXPECT_EQ(canvas.pixelColor(a.topLeft()), kQBlack);
+  EXPECT_EQ(canvas.pixelColor(a.left() + 3, a.top()), kQRed);
+  EXPECT_EQ(CountPixels(canvas, b, kQRed), 64);
+}
+
+TEST_F(MainWindowPaintTest, BlankUndeterminedWhitensOnlyUndeterminedCells) {
+  puzzle.Picture[0][1] = 1;
+  form.RepaintPicture();
+  form.PaintCellDirect(0, 0, 1);  // shows black, record says undetermined
+  form.BlankUndetermined();
+  const QImage& canvas = form.pictureGrid->Canvas();
+  EXPECT_EQ(CountPixels(canvas, form.pictureGrid->CellRect(0, 0), kQWhite), 64);
+  EXPECT_EQ(CountPixels(canvas, form.pictureGrid->CellRect(1, 0), kQBlack), 64);
+}

@@ -1,0 +1,73 @@
+#include <QCloseEvent>
+#include <QEvent>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <utility>
+
+#include "settings/WindowPlacement.h"
+#include "ui/AppTitle.h"
+#include "ui/MainWindow.h"
+#include "ui/StatusPanels.h"
+#include "ui/StringGrid.h"
+
+MainWindow::MainWindow(AppState& state, Prompter& prompter, SettingsOpener openSettings,
+               QWidget* parent)
+    : QMainWindow(parent),
+      puzzle(state.puzzle),
+      settings(state.settings),
+      prompter(prompter),
+      openSettings_(std::move(openSettings)) {
+  setObjectName(QStringLiteral("MainWindow"));
+  setWindowTitle(AppTitle());
+  clock_.start();
+  BuildControls();
+  BuildMenu();
+  // The designed client area; the menu bar lies above it.
+  resize(535, 361 + menuBar()->sizeHint().height());
+  move(237, 137);
+  LoadStartupState();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::LoadStartupState() {
+  const bool loaded = LoadSettingsOnCreate();
+  // Damaged stored settings end the program, so the intro must not start.
+  settings.IntroPending = loaded && settings.ShowIntro;
+  introAction->setChecked(settings.ShowIntro);
+  InitStartupPuzzle(puzzle, puzzle.RowCount, puzzle.ColCount, puzzle.ColumnClueDepth, puzzle.RowClueDepth);
+  ApplyGridSizes();
+  update();
+}
+
+void MainWindow::SetStatusPanel(int panel, const QString& text) {
+  statusPanels->SetPanelText(panel, text);
+  statusPanels->repaint();
+}
+
+bool MainWindow::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) playIntroOnce();
+  if (e->type() == QEvent::Show && placeAgainOnFirstShow_) {
+    placeAgainOnFirstShow_ = false;
+    // The frame is known only once the platform has shown the window.
+    QTimer::singleShot(0, this, [this] {
+      if (windowState() == Qt::WindowNoState) ApplyOuterGeometry(*this, startGeometry_);
+    });
+  }
+  return QMainWindow::event(e);
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+  if (searching_) {
+    // The search still works on the puzzle: stop it first, close afterwards.
+    cancelSearch();
+    e->ignore();
+    return;
+  }
+  StoreSettingsOnClose();
+  FreePuzzle(puzzle);
+  e->accept();
+}

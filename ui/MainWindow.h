@@ -1,0 +1,206 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QSettings>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "intro/IntroServices.h"
+#include "intro/IntroSurface.h"
+#include "intro/IntroWindow.h"
+#include "settings/SettingsStore.h"
+#include "solver/SolverFlags.h"
+#include "solver/SolverHost.h"
+#include "ui/AppState.h"
+#include "ui/MenuItemsLock.h"
+
+class QAction;
+class QPainter;
+class QPushButton;
+class Prompter;
+class StatusPanels;
+class StringGrid;
+class GridSizeDialog;
+class CellSizeDialog;
+class ColorCountDialog;
+class PaletteDialog;
+class AlgorithmDialog;
+class AboutDialog;
+class NumberEntryDialog;
+
+// Opens the store the settings are read from and written to. The application
+// uses the user's own; tests pass a temporary file.
+using SettingsOpener = std::function<std::unique_ptr<QSettings>()>;
+
+// The main window: row clues (rowClueGrid) left of the picture (pictureGrid),
+// column clues (columnClueGrid) above it, the status bar and the menu. It is
+// also the solver's host. Handlers live in files by feature:
+// MainWindowBuild.cpp, MainWindowFiles.cpp, MainWindowEdit.cpp, MainWindowSettings.cpp,
+// MainWindowHelp.cpp; painting in MainWindowPaint.cpp; the solver host in MainWindowHost.cpp;
+// the intro's stage in MainWindowIntro.cpp.
+class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
+  Q_OBJECT
+ public:
+  MainWindow(AppState& state, Prompter& prompter,
+         SettingsOpener openSettings = OpenTessellonSettings, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  Puzzle& puzzle;
+  Settings& settings;
+  Prompter& prompter;
+
+  // Controls; all owned by the window.
+  QWidget* clientArea = nullptr;
+  StringGrid* rowClueGrid = nullptr;  // row clues: RowClueDepth x RowCount
+  StringGrid* columnClueGrid = nullptr;  // column clues: ColCount x ColumnClueDepth
+  StringGrid* pictureGrid = nullptr;  // picture: ColCount x RowCount
+  StatusPanels* statusPanels = nullptr;
+  QPushButton* cancelSearchButton = nullptr;      // "Cancel" of the search
+  // The five menus ("Файл", "Вид", "Рисунок", "Настройки", "Помощь") as their
+  // menu bar actions, their items and the separators inside them.
+  QAction *fileMenu = nullptr, *viewMenu = nullptr, *pictureMenu = nullptr,
+          *settingsMenu = nullptr, *helpMenu = nullptr;
+  QAction *openAction = nullptr, *saveAction = nullptr, *fileSeparator = nullptr,
+          *quitAction = nullptr;
+  QAction *cellSizeAction = nullptr, *gridSizeAction = nullptr, *viewSeparator = nullptr,
+          *paletteAction = nullptr;
+  QAction *buildAction = nullptr, *newAction = nullptr, *clearAction = nullptr,
+          *traceAction = nullptr, *enterNumbersAction = nullptr, *pictureSeparator = nullptr,
+          *colorAssignmentAction = nullptr, *changeCurrentColorAction = nullptr;
+  QAction *algorithmAction = nullptr, *introAction = nullptr;
+  QAction* aboutAction = nullptr;
+  // "Экспорт в XML" in "Файл", after "Сохранить".
+  QAction* exportXmlAction = nullptr;
+  // The five top-level menus, left to right.
+  QList<QAction*> TopLevelMenus() const;
+
+  // The dialogs, created after this window by the application; not owned here
+  // and null until set.
+  GridSizeDialog* gridSizeDialog = nullptr;
+  CellSizeDialog* cellSizeDialog = nullptr;
+  ColorCountDialog* colorCountDialog = nullptr;
+  PaletteDialog* paletteDialog = nullptr;
+  AlgorithmDialog* algorithmDialog = nullptr;
+  AboutDialog* aboutDialog = nullptr;
+  NumberEntryDialog* numberEntryDialog = nullptr;
+
+  // Trace mode and the Cancel button's request, read by the build.
+  SolverFlags solverFlags;
+
+  // Folder the open-file dialog starts in (the stored last folder).
+  QString openDialogFolder;
+
+  // Lays the three grids out for the four counts and CellSize. Changes no
+  // field of the puzzle and does not repaint.
+  void ApplyGridSizes();
+  // Sets a status panel's text and shows it at once.
+  void SetStatusPanel(int panel, const QString& text);
+  bool IsSearching() const { return searching_; }
+
+  // Cell painting, called by the grids and the status bar.
+  void DrawRowClueCell(QPainter& painter, int col, int row, const QRect& rect);
+  void DrawColumnClueCell(QPainter& painter, int col, int row, const QRect& rect);
+  void DrawPictureCell(QPainter& painter, int col, int row, const QRect& rect);
+  void DrawStatusPanel(QPainter& painter, int panel, const QRect& rect);
+
+  // SolverHost.
+  void PaintCellDirect(int row, int col, std::uint8_t value) override;
+  void RepaintPicture() override;
+  void BlankUndetermined() override;
+  void SetStatusText(int panel, const std::string& text) override;
+  bool Confirm(const std::string& text) override;
+  void ShowMessage(const std::string& text) override;
+  void ProcessMessages() override;
+  void SetSearchControls(bool searching) override;
+  std::uint32_t NowMs() override;
+
+  // IntroWindow: the intro turns this window into its stage.
+  QRect OuterGeometry() const override;
+  void SetOuterGeometry(const QRect& frame) override;
+  QSize ScreenSize() const override;
+  void SetMenusVisible(bool visible) override;
+  void SetGridsVisible(bool visible) override;
+  QColor WindowColor() const override;
+  void SetWindowColor(const QColor& color) override;
+  void SetIntroCanvasShown(bool shown) override;
+  QImage& IntroCanvas() override;
+  void RepaintNow() override;
+
+  // Where the intro played at the first activation gets its randomness and
+  // sleeps; the real ones unless a test fixes them.
+  void SetIntroServices(std::function<IntroServices()> make) { makeIntroServices_ = std::move(make); }
+
+ public slots:
+  void clearPicture();   // "Очистить"
+  void openFile();   // "Открыть"
+  void newPuzzle();   // "Новый"
+  void saveFile();   // "Сохранить"
+  void exportXml();  // "Экспорт в XML"
+  void editCellSize();   // "Размер клетки"
+  void editGridSize();  // "Кол-во клеток"
+  void build();  // "Построить"
+  void editPalette();  // "Палитра"
+  void toggleColorAssignment();  // "Задание цвета"
+  void editAlgorithmSettings();  // "Алгоритм"
+  void showAbout();  // "О программе"
+  void buildWithTrace();  // "Трассировка"
+  void enterNumbers();  // "Ввести числа"
+  void changeCurrentColor();  // "Изменить текущий цвет"
+  void toggleIntro();  // "Заставка"
+  void cancelSearch();
+  // Called at every activation: plays the intro while it is still pending.
+  void playIntroOnce();
+
+ public:
+  // Selection in the clue grids; false refuses it.
+  bool SelectRowClueCell(int col, int row);
+  bool SelectColumnClueCell(int col, int row);
+
+  // Reads the settings, the four counts and the window geometry, or takes
+  // the defaults; false when the stored values are damaged.
+  bool LoadSettingsOnCreate();
+  // Writes them back when the window closes; a failure is told to the user
+  // and does not stop the close.
+  void StoreSettingsOnClose();
+
+ protected:
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void BuildControls();
+  void BuildMenu();
+  void LoadStartupState();
+  void KeepBottomControlsInPlace();
+
+  SettingsOpener openSettings_;
+  // The stored outer frame, placed again once the first show tells the
+  // frame's size; unset when the window keeps its designed geometry.
+  bool placeAgainOnFirstShow_ = false;
+  WindowGeometry startGeometry_;
+  QElapsedTimer clock_;
+  bool searching_ = false;
+  // Enabled states of the menu items, kept while the search disables them.
+  MenuItemsLock searchMenuLock_;
+
+  std::function<IntroServices()> makeIntroServices_ = ProductionIntroServices;
+  // The intro's drawing surface over the client area, while it is shown.
+  std::unique_ptr<IntroSurface> introSurface_;
+  QImage noIntroCanvas_;
+  // Enabled states of the menu items, kept while the intro hides the menus.
+  MenuItemsLock introMenuLock_;
+  bool introMenusHidden_ = false;
+  // A maximised or full-screen window leaves that state for the stage and
+  // takes it back when the intro gives the menus back.
+  Qt::WindowStates stateBeforeIntro_ = Qt::WindowNoState;
+  // The control that had the focus before the intro hid the grids.
+  QPointer<QWidget> focusBeforeIntro_;
+};

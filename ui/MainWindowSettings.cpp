@@ -1,0 +1,82 @@
+// The settings dialog, the intro switch, and the stored settings read when
+// the window is created and written when it closes.
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+#include <QThread>
+#include <QTimer>
+
+#include "settings/WindowPlacement.h"
+#include "ui/MainWindow.h"
+#include "ui/Prompter.h"
+#include "ui/StringGrid.h"
+#include "ui/dialogs/AlgorithmDialog.h"
+
+namespace {
+
+bool IsNormalState(const QWidget& window) {
+  return !(window.windowState() &
+           (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+}
+
+QString StoreFailedMessage(const QSettings& store) {
+  return QStringLiteral("Не удалось сохранить настройки программы: ") +
+         QDir::toNativeSeparators(store.fileName());
+}
+
+// Ends the application once its loop runs. A request made before that,
+// even one met by events processed early (a window shown and painted before
+// the loop), would be dropped by Qt, so it waits for the loop.
+void QuitOnceTheLoopRuns() {
+  QTimer::singleShot(0, qApp, [] {
+    if (QThread::currentThread()->loopLevel() == 0)
+      QuitOnceTheLoopRuns();
+    else
+      QCoreApplication::quit();
+  });
+}
+
+}  // namespace
+
+void MainWindow::editAlgorithmSettings() {
+  if (!algorithmDialog) return;
+  algorithmDialog->exec();
+  // "OK" may have changed the intro switch or how empty cells look.
+  introAction->setChecked(settings.ShowIntro);
+  RepaintPicture();
+}
+
+void MainWindow::toggleIntro() {
+  settings.ShowIntro = !settings.ShowIntro;
+  // Qt has already toggled the checkable item; the setting decides its mark.
+  introAction->setChecked(settings.ShowIntro);
+}
+
+bool MainWindow::LoadSettingsOnCreate() {
+  const std::unique_ptr<QSettings> store = openSettings_();
+  const SettingsLoadResult loaded = LoadSettings(*store, settings, puzzle);
+  openDialogFolder = loaded.OpenDialogDir;
+
+  // Without a stored frame the window keeps its designed client size; a
+  // stored frame (or the part of it read before damage) is the outer one.
+  if (loaded.GeometryFromStore || !(loaded.Geometry == kDesignedGeometry)) {
+    startGeometry_ = loaded.Geometry;
+    ApplyOuterGeometry(*this, startGeometry_);
+    placeAgainOnFirstShow_ = true;
+  }
+
+  if (loaded.Status != SettingsLoadStatus::Damaged) return true;
+  prompter.ShowMessage(DamagedSettingsMessage());
+  // Quitting closes the window first, so the close stores the values now in
+  // force and the restart the message asks for finds readable settings.
+  QuitOnceTheLoopRuns();
+  return false;
+}
+
+void MainWindow::StoreSettingsOnClose() {
+  const std::unique_ptr<QSettings> store = openSettings_();
+  if (StoreSettings(*store, settings, puzzle, OuterGeometryOf(*this), IsNormalState(*this)) ==
+      SettingsStoreStatus::Failed)
+    prompter.ShowMessage(StoreFailedMessage(*store));
+}

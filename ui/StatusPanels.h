@@ -1,0 +1,41 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QPainter;
+
+// A bar of fixed-width text panels, any of which may be owner-drawn. The last
+// panel reaches to the right edge of the bar.
+class StatusPanels : public QWidget {
+  Q_OBJECT
+ public:
+  using DrawPanelFn = std::function<void(QPainter& painter, int panel, const QRect& rect)>;
+
+  explicit StatusPanels(QWidget* parent = nullptr);
+
+  void SetPanelWidths(const std::vector<int>& widths);
+  int PanelCount() const { return static_cast<int>(panels_.size()); }
+  QString PanelText(int panel) const;
+  // Repaints the panel later; call repaint() to show it at once.
+  void SetPanelText(int panel, const QString& text);
+  void SetOwnerDrawn(int panel, bool ownerDrawn);
+  void SetDrawPanel(DrawPanelFn draw) { drawPanel_ = std::move(draw); }
+  // The inside of a panel, within its sunken frame.
+  QRect PanelRect(int panel) const;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  struct Panel {
+    int width = 0;
+    QString text;
+    bool ownerDrawn = false;
+  };
+  QRect PanelFrame(int panel) const;
+
+  std::vector<Panel> panels_;
+  DrawPanelFn drawPanel_;
+};

@@ -1,0 +1,326 @@
+#include "ui/StringGrid.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+StringGrid::StringGrid(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void StringGrid::SetColCount(int cols) {
+  colCount_ = std::max(1, cols);
+  ShapeChanged();
+}
+
+void StringGrid::SetRowCount(int rows) {
+  rowCount_ = std::max(1, rows);
+  ShapeChanged();
+}
+
+void StringGrid::SetDefaultColWidth(int width) {
+  colWidth_ = std::max(0, width);
+  update();
+}
+
+void StringGrid::SetDefaultRowHeight(int height) {
+  rowHeight_ = std::max(0, height);
+  update();
+}
+
+void StringGrid::SetGridLineWidth(int width) {
+  lineWidth_ = std::max(0, width);
+  update();
+}
+
+void StringGrid::SetGridLineColor(const QColor& colour) {
+  lineColor_ = colour;
+  update();
+}
+
+void StringGrid::SetColor(const QColor& colour) {
+  background_ = colour;
+  update();
+}
+
+QString StringGrid::Cell(int col, int row) const {
+  const auto it = texts_.find({col, row});
+  return it == texts_.end() ? QString() : it->second;
+}
+
+void StringGrid::SetCell(int col, int row, const QString& text) {
+  if (text.isEmpty())
+    texts_.erase({col, row});
+  else
+    texts_[{col, row}] = text;
+  if (col < colCount_ && row < rowCount_) UpdateCell(col, row);
+}
+
+void StringGrid::ClearShownCells() {
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    const bool shown = it->first.first < colCount_ && it->first.second < rowCount_;
+    it = shown ? texts_.erase(it) : std::next(it);
+  }
+  update();
+}
+
+QRect StringGrid::CellRect(int col, int row) const {
+  return QRect(col * (colWidth_ + lineWidth_), row * (rowHeight_ + lineWidth_), colWidth_,
+               rowHeight_);
+}
+
+bool StringGrid::SelectCell(int col, int row) {
+  if (col < 0 || row < 0 || col >= colCount_ || row >= rowCount_) return false;
+  if (selectCell_ && !selectCell_(col, row)) return false;
+  if (editing_) EndEdit(true);
+  UpdateCell(selCol_, selRow_);
+  selCol_ = col;
+  selRow_ = row;
+  UpdateCell(selCol_, selRow_);
+  return true;
+}
+
+void StringGrid::RenderNow() {
+  EnsureCanvas();
+  direct_ = QRegion();
+  if (isVisible())
+    repaint();
+  else
+    Render(rect());
+}
+
+void StringGrid::PaintDirect(const QRect& area, const std::function<void(QPainter&)>& paint) {
+  EnsureCanvas();
+  {
+    QPainter painter(&canvas_);
+    paint(painter);
+  }
+  direct_ += area;
+  repaint(area);
+}
+
+bool StringGrid::event(QEvent* e) {
+  if (e->type() == QEvent::ShortcutOverride) {
+    // While a cell is being edited its keys belong to the cell, not to the
+    // window's shortcuts (Esc must cancel the edit, not press a button).
+    auto* key = static_cast<QKeyEvent*>(e);
+    if (editing_ && (key->key() == Qt::Key_Escape || !key->text().isEmpty())) {
+      e->accept();
+      return true;
+    }
+  }
+  if (e->type() == QEvent::KeyPress && tabMoves_) {
+    auto* key = static_cast<QKeyEvent*>(e);
+    const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+      const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+      TabStep(forward);
+      return true;
+    }
+  }
+  return QWidget::event(e);
+}
+
+void StringGrid::paintEvent(QPaintEvent* e) {
+  EnsureCanvas();
+  const QRegion fromModel = e->region() - direct_;
+  direct_ = QRegion();
+  if (!fromModel.isEmpty()) Render(fromModel);
+  QPainter painter(this);
+  for (const QRect& r : e->region()) painter.drawImage(r, canvas_, r);
+}
+
+void StringGrid::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  // A canvas of another size is made and drawn afresh by the next paint; the
+  // resize event of a widget shown for the first time must not drop direct
+  // painting done before.
+  EnsureCanvas();
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Left: MoveBy(-1, 0); return;
+    case Qt::Key_Right: MoveBy(1, 0); return;
+    case Qt::Key_Up: MoveBy(0, -1); return;
+    case Qt::Key_Down: MoveBy(0, 1); return;
+    case Qt::Key_Home: MoveBy(-selCol_, 0); return;
+    case Qt::Key_End: MoveBy(colCount_ - 1 - selCol_, 0); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F2:
+      if (!editable_) break;
+      if (editing_ && e->key() != Qt::Key_F2)
+        EndEdit(true);
+      else
+        BeginEdit(true);
+      return;
+    case Qt::Key_Escape:
+      if (!editing_) break;
+      EndEdit(false);
+      return;
+    case Qt::Key_Backspace:
+      if (!editable_) break;
+      if (!editing_) {
+        BeginEdit(false);
+      } else {
+        QString text = Cell(selCol_, selRow_);
+        text.chop(1);
+        SetCell(selCol_, selRow_, text);
+      }
+      emit CellEdited(selCol_, selRow_);
+      return;
+    default: {
+      const QString typed = e->text();
+      const bool printable = !typed.isEmpty() && typed.at(0).isPrint() &&
+                             !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+      if (!editable_ || !printable) break;
+      if (!editing_) BeginEdit(false);
+      SetCell(selCol_, selRow_, Cell(selCol_, selRow_) + typed);
+      emit CellEdited(selCol_, selRow_);
+      return;
+    }
+  }
+  QWidget::keyPressEvent(e);
+}
+
+void StringGrid::mousePressEvent(QMouseEvent* e) {
+  const QPoint pos = e->position().toPoint();
+  const int col = pos.x() / std::max(1, colWidth_ + lineWidth_);
+  const int row = pos.y() / std::max(1, rowHeight_ + lineWidth_);
+  if (focusPolicy() != Qt::NoFocus) setFocus(Qt::MouseFocusReason);
+  SelectCell(col, row);
+}
+
+void StringGrid::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  UpdateCell(selCol_, selRow_);
+}
+
+void StringGrid::focusOutEvent(QFocusEvent* e) {
+  if (editing_) EndEdit(true);
+  QWidget::focusOutEvent(e);
+  UpdateCell(selCol_, selRow_);
+}
+
+void StringGrid::EnsureCanvas() {
+  if (canvas_.size() == size()) return;
+  canvas_ = QImage(size(), QImage::Format_RGB32);
+  direct_ = QRegion();
+  if (!canvas_.isNull()) Render(rect());
+}
+
+void StringGrid::Render(const QRegion& area) {
+  if (canvas_.isNull()) return;
+  QPainter painter(&canvas_);
+  painter.setClipRegion(area);
+  painter.fillRect(area.boundingRect(), background_);
+
+  const int pitchX = colWidth_ + lineWidth_;
+  const int pitchY = rowHeight_ + lineWidth_;
+  const int gridWidth = colCount_ * pitchX;
+  const int gridHeight = rowCount_ * pitchY;
+  if (lineWidth_ > 0) {
+    for (int c = 0; c < colCount_; ++c)
+      painter.fillRect(c * pitchX + colWidth_, 0, lineWidth_, gridHeight, lineColor_);
+    for (int r = 0; r < rowCount_; ++r)
+      painter.fillRect(0, r * pitchY + rowHeight_, gridWidth, lineWidth_, lineColor_);
+  }
+
+  // Only the cells the damaged area touches are drawn again.
+  const QRect bounds = area.boundingRect();
+  const int firstCol = std::max(0, bounds.left() / std::max(1, pitchX));
+  const int lastCol = std::min(colCount_ - 1, bounds.right() / std::max(1, pitchX));
+  const int firstRow = std::max(0, bounds.top() / std::max(1, pitchY));
+  const int lastRow = std::min(rowCount_ - 1, bounds.bottom() / std::max(1, pitchY));
+  if (drawCell_ && colWidth_ > 0 && rowHeight_ > 0) {
+    for (int r = firstRow; r <= lastRow; ++r)
+      for (int c = firstCol; c <= lastCol; ++c) {
+        const QRect cell = CellRect(c, r);
+        if (!area.intersects(cell)) continue;
+        painter.save();
+        painter.setClipRect(cell, Qt::IntersectClip);
+        drawCell_(painter, c, r, cell);
+        painter.restore();
+      }
+  }
+  if (area.intersects(CellRect(selCol_, selRow_))) DrawSelectionMarks(painter);
+}
+
+void StringGrid::DrawSelectionMarks(QPainter& painter) {
+  if (!hasFocus() || focusPolicy() == Qt::NoFocus) return;
+  const QRect cell = CellRect(selCol_, selRow_);
+  if (cell.isEmpty()) return;
+  painter.save();
+  painter.setClipRect(cell, Qt::IntersectClip);
+  // Inverting keeps the marks visible on every fill colour.
+  painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  auto invert = [&painter](int x, int y) { painter.fillRect(x, y, 1, 1, Qt::white); };
+  for (int x = cell.left(); x <= cell.right(); x += 2) {
+    invert(x, cell.top());
+    if (cell.height() > 1) invert(x, cell.bottom());
+  }
+  for (int y = cell.top() + 2; y < cell.bottom(); y += 2) {
+    invert(cell.left(), y);
+    if (cell.width() > 1) invert(cell.right(), y);
+  }
+  if (editing_) {
+    // The caret follows the text as it is typed.
+    const int advance = QFontMetrics(font()).horizontalAdvance(Cell(selCol_, selRow_));
+    const int x = std::min(cell.left() + advance, cell.right() - 1);
+    painter.fillRect(x, cell.top() + 1, 1, std::max(1, cell.height() - 2), Qt::white);
+  }
+  painter.restore();
+}
+
+void StringGrid::UpdateCell(int col, int row) {
+  const QRect cell = CellRect(col, row);
+  update(cell.adjusted(0, 0, lineWidth_, lineWidth_));
+}
+
+void StringGrid::ClampSelection() {
+  selCol_ = std::min(selCol_, colCount_ - 1);
+  selRow_ = std::min(selRow_, rowCount_ - 1);
+}
+
+void StringGrid::ShapeChanged() {
+  if (editing_) EndEdit(true);
+  ClampSelection();
+  update();
+}
+
+bool StringGrid::MoveBy(int dcol, int drow) {
+  const int col = std::clamp(selCol_ + dcol, 0, colCount_ - 1);
+  const int row = std::clamp(selRow_ + drow, 0, rowCount_ - 1);
+  if (col == selCol_ && row == selRow_) return false;
+  return SelectCell(col, row);
+}
+
+bool StringGrid::TabStep(bool forward) {
+  // Tab runs through the cells row by row and wraps around at the ends.
+  const int count = colCount_ * rowCount_;
+  const int index = selRow_ * colCount_ + selCol_;
+  const int next = (index + (forward ? 1 : count - 1)) % count;
+  if (next == index) return false;
+  return SelectCell(next % colCount_, next / colCount_);
+}
+
+void StringGrid::BeginEdit(bool keepText) {
+  textBeforeEdit_ = Cell(selCol_, selRow_);
+  editing_ = true;
+  if (!keepText) SetCell(selCol_, selRow_, QString());
+  UpdateCell(selCol_, selRow_);
+}
+
+void StringGrid::EndEdit(bool keep) {
+  editing_ = false;
+  if (!keep) {
+    SetCell(selCol_, selRow_, textBeforeEdit_);
+    emit CellEdited(selCol_, selRow_);
+  }
+  UpdateCell(selCol_, selRow_);
+}

@@ -1,0 +1,122 @@
+#pragma once
+#include <QColor>
+#include <QImage>
+#include <QRegion>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <utility>
+
+class QPainter;
+
+// A grid of equal cells, each owner-drawn, with per-cell texts and a selected
+// cell. No border, no scroll bars: the owner sizes the widget, and cells that
+// do not fit are cut off. Every cell is covered by DrawCell callbacks; the
+// grid itself paints only its background and grid lines.
+//
+// The grid shows a canvas image. Three ways to get pixels on screen:
+//  - update(): later, every damaged cell is drawn again through DrawCell;
+//  - RenderNow(): at once, every cell drawn again through DrawCell;
+//  - PaintDirect(): at once, straight onto the canvas without DrawCell, for
+//    code that runs without the event loop (the solver).
+class StringGrid : public QWidget {
+  Q_OBJECT
+ public:
+  using DrawCellFn = std::function<void(QPainter& painter, int col, int row, const QRect& rect)>;
+  // Returns false to refuse the selection.
+  using SelectCellFn = std::function<bool(int col, int row)>;
+
+  explicit StringGrid(QWidget* parent = nullptr);
+
+  int ColCount() const { return colCount_; }
+  int RowCount() const { return rowCount_; }
+  void SetColCount(int cols);
+  void SetRowCount(int rows);
+  int DefaultColWidth() const { return colWidth_; }
+  int DefaultRowHeight() const { return rowHeight_; }
+  void SetDefaultColWidth(int width);
+  void SetDefaultRowHeight(int height);
+  int GridLineWidth() const { return lineWidth_; }
+  void SetGridLineWidth(int width);
+  QColor GridLineColor() const { return lineColor_; }
+  void SetGridLineColor(const QColor& colour);
+  QColor Color() const { return background_; }
+  void SetColor(const QColor& colour);
+
+  // Typing into the selected cell; Enter or F2 also start editing.
+  bool Editable() const { return editable_; }
+  void SetEditable(bool on) { editable_ = on; }
+  // Tab and Shift+Tab move between cells instead of leaving the grid.
+  bool TabMovesBetweenCells() const { return tabMoves_; }
+  void SetTabMovesBetweenCells(bool on) { tabMoves_ = on; }
+
+  // Texts are kept by (column, row) also outside the current shape, so they
+  // come back when the grid grows again.
+  QString Cell(int col, int row) const;
+  void SetCell(int col, int row, const QString& text);
+  // Empties the cells inside the current shape only.
+  void ClearShownCells();
+
+  int Col() const { return selCol_; }
+  int Row() const { return selRow_; }
+  // Moves the selection if the SelectCell callback agrees; true if it moved.
+  bool SelectCell(int col, int row);
+  bool IsEditing() const { return editing_; }
+
+  // Pixel rectangle of a cell, without its grid lines.
+  QRect CellRect(int col, int row) const;
+
+  void SetDrawCell(DrawCellFn draw) { drawCell_ = std::move(draw); }
+  void SetSelectCell(SelectCellFn select) { selectCell_ = std::move(select); }
+
+  void RenderNow();
+  // Runs paint on the canvas, then shows area at once.
+  void PaintDirect(const QRect& area, const std::function<void(QPainter&)>& paint);
+  // What the grid shows (last rendering plus direct painting).
+  const QImage& Canvas() const { return canvas_; }
+
+ signals:
+  // A cell text was changed by typing.
+  void CellEdited(int col, int row);
+
+ protected:
+  bool event(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+
+ private:
+  void EnsureCanvas();
+  void Render(const QRegion& area);
+  void DrawSelectionMarks(QPainter& painter);
+  void UpdateCell(int col, int row);
+  void ClampSelection();
+  void ShapeChanged();
+  bool MoveBy(int dcol, int drow);
+  bool TabStep(bool forward);
+  void BeginEdit(bool keepText);
+  void EndEdit(bool keep);
+
+  int colCount_ = 5;
+  int rowCount_ = 5;
+  int colWidth_ = 11;
+  int rowHeight_ = 11;
+  int lineWidth_ = 1;
+  QColor lineColor_ = Qt::gray;
+  QColor background_ = Qt::white;
+  bool editable_ = false;
+  bool tabMoves_ = false;
+  std::map<std::pair<int, int>, QString> texts_;
+  int selCol_ = 0;
+  int selRow_ = 0;
+  bool editing_ = false;
+  QString textBeforeEdit_;
+  DrawCellFn drawCell_;
+  SelectCellFn selectCell_;
+  QImage canvas_;
+  QRegion direct_;  // painted straight onto the canvas since the last paint event
+};
