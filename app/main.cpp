@@ -8,12 +8,12 @@
 #include "ui/AppState.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPrompter.h"
-#include "ui/dialogs/GridSizeDialog.h"
+#include "ui/dialogs/AlgorithmDialog.h"
 #include "ui/dialogs/CellSizeDialog.h"
 #include "ui/dialogs/ColorCountDialog.h"
-#include "ui/dialogs/PaletteDialog.h"
-#include "ui/dialogs/AlgorithmDialog.h"
+#include "ui/dialogs/GridSizeDialog.h"
 #include "ui/dialogs/NumberEntryDialog.h"
+#include "ui/dialogs/PaletteDialog.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -32,9 +32,9 @@ int main(int argc, char** argv) {
   prompter.SetParentWindow(&mainWindow);
 
   // The dialogs are created here, once, after the main window and in this
-  // order: GridSizeDialog, CellSizeDialog, ColorCountDialog, PaletteDialog, AlgorithmDialog, AboutDialog, NumberEntryDialog.
-  // Each is held by a std::unique_ptr declared after mainWindow (so it goes first
-  // at exit) and made known to the main window.
+  // order: GridSizeDialog, CellSizeDialog, ColorCountDialog, PaletteDialog, AlgorithmDialog,
+  // AboutDialog, NumberEntryDialog. Each is held by a std::unique_ptr declared after mainWindow (so
+  // it goes first at exit) and made known to the main window.
   auto gridSizeDialog = std::make_unique<GridSizeDialog>(mainWindow);
   mainWindow.gridSizeDialog = gridSizeDialog.get();
   auto cellSizeDialog = std::make_unique<CellSizeDialog>(mainWindow);

@@ -62,8 +62,7 @@ long MaxRssKb() {
   const size_t rows = report.Picture.size();
   const size_t cols = rows ? report.Picture[0].size() : 0;
   line << StatusName(report.Status) << ' ' << rows << 'x' << cols << ' ' << report.TimeMs << ' '
-       << report.LinesAnalysed << ' ' << (after - before) << ' ' << report.Solutions.size()
-       << '\n';
+       << report.LinesAnalysed << ' ' << (after - before) << ' ' << report.Solutions.size() << '\n';
   const std::string text = line.str();
   if (write(out, text.data(), text.size()) < 0) _exit(3);
   _exit(0);
@@ -149,11 +148,16 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
-    if (arg == "--timeout-ms" && hasValue) options.TimeoutMs = std::atol(argv[++i]);
-    else if (arg == "--solutions" && hasValue) options.Solutions = std::atoi(argv[++i]);
-    else if (arg == "--csv" && hasValue) options.CsvPath = argv[++i];
-    else if (arg == "--filter" && hasValue) options.Filter = argv[++i];
-    else if (!arg.empty() && arg[0] != '-') options.Dirs.push_back(arg);
+    if (arg == "--timeout-ms" && hasValue)
+      options.TimeoutMs = std::atol(argv[++i]);
+    else if (arg == "--solutions" && hasValue)
+      options.Solutions = std::atoi(argv[++i]);
+    else if (arg == "--csv" && hasValue)
+      options.CsvPath = argv[++i];
+    else if (arg == "--filter" && hasValue)
+      options.Filter = argv[++i];
+    else if (!arg.empty() && arg[0] != '-')
+      options.Dirs.push_back(arg);
     else {
       std::cerr << kUsage;
       return arg == "--help" ? 0 : 2;
@@ -189,11 +193,14 @@ int main(int argc, char** argv) {
     peak = std::max(peak, r.PeakKb);
     auto it = std::find_if(counts.begin(), counts.end(),
                            [&](const auto& c) { return c.first == r.Status; });
-    if (it == counts.end()) counts.emplace_back(r.Status, 1);
-    else ++it->second;
+    if (it == counts.end())
+      counts.emplace_back(r.Status, 1);
+    else
+      ++it->second;
   }
-  std::printf("\n%zu puzzles; engine %lu ms, wall %lu ms, %llu lines analysed, largest peak %ld KB\n",
-              rows.size(), engineMs, wallMs, lines, peak);
+  std::printf(
+      "\n%zu puzzles; engine %lu ms, wall %lu ms, %llu lines analysed, largest peak %ld KB\n",
+      rows.size(), engineMs, wallMs, lines, peak);
   for (const auto& [status, n] : counts) std::printf("  %-10s %d\n", status.c_str(), n);
 
   if (!options.CsvPath.empty()) {

@@ -106,7 +106,12 @@ void BM_BuildStripes(benchmark::State& state) {
 }
 // Two alternating colours make every line tight with many equal clues: the
 // block enumeration grows exponentially with the size (40 x 40 takes minutes).
-BENCHMARK(BM_BuildStripes)->Args({16, 3})->Args({24, 3})->Args({30, 3})->Args({127, 127})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildStripes)
+    ->Args({16, 3})
+    ->Args({24, 3})
+    ->Args({30, 3})
+    ->Args({127, 127})
+    ->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -14,7 +14,8 @@ inline void CheckXmlRoundTrip(const LoadedPuzzle& loaded) {
   Require(q.RowNumbers == p.RowNumbers && q.ColNumbers == p.ColNumbers);
   Require(q.RowColors == p.RowColors && q.ColColors == p.ColColors);
   Require(q.ColorCount == p.ColorCount);
-  for (int i = 0; i < p.ColorCount; ++i) Require((q.Palette[i] & 0xFFFFFF) == (p.Palette[i] & 0xFFFFFF));
+  for (int i = 0; i < p.ColorCount; ++i)
+    Require((q.Palette[i] & 0xFFFFFF) == (p.Palette[i] & 0xFFFFFF));
 }
 
 // The whole check of a reader whose puzzles go through XML: a refused input

@@ -62,8 +62,11 @@ AboutDialog::AboutDialog(IntroWindow* mainWindow, QWidget* parent)
 
 void AboutDialog::PlaceControls() {
   const std::pair<QWidget*, const char*> names[] = {
-      {&titlePicture, "titlePicture"}, {&nameLabel, "nameLabel"}, {&versionLabel, "versionLabel"}, {&versionNumberLabel, "versionNumberLabel"},
-      {&authorsLabel, "authorsLabel"}, {&secondAuthorLabel, "secondAuthorLabel"}, {&mailLink, "mailLink"}, {&webLink, "webLink"}, {&okButton, "okButton"}};
+      {&titlePicture, "titlePicture"}, {&nameLabel, "nameLabel"},
+      {&versionLabel, "versionLabel"}, {&versionNumberLabel, "versionNumberLabel"},
+      {&authorsLabel, "authorsLabel"}, {&secondAuthorLabel, "secondAuthorLabel"},
+      {&mailLink, "mailLink"},         {&webLink, "webLink"},
+      {&okButton, "okButton"}};
   for (const auto& [widget, name] : names) widget->setObjectName(QLatin1String(name));
 
   titlePicture.setGeometry(8, 8, 209, 185);
@@ -72,9 +75,10 @@ void AboutDialog::PlaceControls() {
   titlePicture.installEventFilter(this);
 
   // Labels size themselves to their text.
-  const std::pair<QLabel*, QPoint> labels[] = {{&nameLabel, {232, 8}},  {&versionLabel, {232, 24}}, {&versionNumberLabel, {272, 24}},
-                                               {&authorsLabel, {232, 48}}, {&secondAuthorLabel, {279, 64}}, {&mailLink, {232, 80}},
-                                               {&webLink, {232, 96}}};
+  const std::pair<QLabel*, QPoint> labels[] = {
+      {&nameLabel, {232, 8}},     {&versionLabel, {232, 24}},      {&versionNumberLabel, {272, 24}},
+      {&authorsLabel, {232, 48}}, {&secondAuthorLabel, {279, 64}}, {&mailLink, {232, 80}},
+      {&webLink, {232, 96}}};
   for (const auto& [label, place] : labels) {
     label->move(place);
     label->adjustSize();
@@ -113,7 +117,9 @@ bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
       // A click is a left-button release over the control it was pressed on.
       const auto* mouse = static_cast<QMouseEvent*>(event);
       auto* widget = static_cast<QWidget*>(watched);
-      if (mouse->button() != Qt::LeftButton || !widget->rect().contains(mouse->position().toPoint())) break;
+      if (mouse->button() != Qt::LeftButton ||
+          !widget->rect().contains(mouse->position().toPoint()))
+        break;
       if (watched == &titlePicture) ReplayIntro();
       if (watched == &mailLink) OpenMail();
       if (watched == &webLink) OpenWebsite();

@@ -4,11 +4,11 @@
 
 namespace {
 constexpr std::uint32_t kBlackPixel = 0;
-constexpr int kFigureStart = 15;       // brightness the figure starts from
-constexpr int kSideDrop = 12;          // a side pixel of the figure falls this far below it
-constexpr int kGlowPass = 15;          // the pass in which black pixels beside the sides glow
-constexpr int kGlowTrigger = 17;       // shade of a side pixel that makes its neighbours glow
-constexpr int kLitSideShade = 35;      // sides of a line the light runs along
+constexpr int kFigureStart = 15;   // brightness the figure starts from
+constexpr int kSideDrop = 12;      // a side pixel of the figure falls this far below it
+constexpr int kGlowPass = 15;      // the pass in which black pixels beside the sides glow
+constexpr int kGlowTrigger = 17;   // shade of a side pixel that makes its neighbours glow
+constexpr int kLitSideShade = 35;  // sides of a line the light runs along
 constexpr int kEmblemPassPauseMs = 40;
 }  // namespace
 
@@ -54,7 +54,8 @@ void IntroAnimation::StartLine(int line, int direction) {
   ++started_;
   heads_[line] = direction == 0 ? 1 : -1;
   const bool horizontal = line < grid_.nRows;
-  const int core = horizontal ? (line + 1) * grid_.cell - 1 : (line - grid_.nRows + 1) * grid_.cell - 1;
+  const int core =
+      horizontal ? (line + 1) * grid_.cell - 1 : (line - grid_.nRows + 1) * grid_.cell - 1;
   const int length = horizontal ? W_ : H_;
   const int edge = direction == 0 ? 0 : length;
   const int inward = direction == 0 ? 1 : length - 1;
@@ -80,7 +81,8 @@ void IntroAnimation::AdvanceLines() {
 // Returns whether the line reached the far edge with this step.
 bool IntroAnimation::AdvanceLine(int line) {
   const bool horizontal = line < grid_.nRows;
-  const int core = horizontal ? (line + 1) * grid_.cell - 1 : (line - grid_.nRows + 1) * grid_.cell - 1;
+  const int core =
+      horizontal ? (line + 1) * grid_.cell - 1 : (line - grid_.nRows + 1) * grid_.cell - 1;
   const int length = horizontal ? W_ : H_;
   int& p = heads_[line];
   int head;   // where the new core pixel goes
@@ -99,13 +101,23 @@ bool IntroAnimation::AdvanceLine(int line) {
   auto at = [&](int along, int across, auto&& action) {
     return horizontal ? action(along, across) : action(across, along);
   };
-  at(head, core, [&](int x, int y) { canvas_.SetShade(x, y, kCoreShade); return 0; });
+  at(head, core, [&](int x, int y) {
+    canvas_.SetShade(x, y, kCoreShade);
+    return 0;
+  });
   // The sides stay off the core of a line this one crosses, so crossings
   // keep the core colour.
-  const bool crossing = at(trail, core + 1, [&](int x, int y) { return canvas_.IsShade(x, y, kCoreShade); });
+  const bool crossing =
+      at(trail, core + 1, [&](int x, int y) { return canvas_.IsShade(x, y, kCoreShade); });
   if (!crossing) {
-    at(trail, core + 1, [&](int x, int y) { canvas_.SetShade(x, y, kSideShade); return 0; });
-    at(trail, core - 1, [&](int x, int y) { canvas_.SetShade(x, y, kSideShade); return 0; });
+    at(trail, core + 1, [&](int x, int y) {
+      canvas_.SetShade(x, y, kSideShade);
+      return 0;
+    });
+    at(trail, core - 1, [&](int x, int y) {
+      canvas_.SetShade(x, y, kSideShade);
+      return 0;
+    });
   }
   return p == length || p == -length;
 }
@@ -151,7 +163,8 @@ bool IntroAnimation::FigurePass(int pass) {
       if (y < top || y > bottom || !HasMark(x, y)) continue;
       int& level = Mark(x, y);
       const std::uint32_t colour = canvas_.Read(x, y);
-      if (0 < level && level <= kBrightestShade && colour != kBlackPixel && colour != IntroShade(kSideShade)) {
+      if (0 < level && level <= kBrightestShade && colour != kBlackPixel &&
+          colour != IntroShade(kSideShade)) {
         canvas_.SetShade(x, y, level);
         if (++level == kBrightestShade + 1) done = true;
         changed = true;
@@ -162,7 +175,8 @@ bool IntroAnimation::FigurePass(int pass) {
         level = 3;
         changed = true;
       }
-      if (pass == kGlowPass && canvas_.Read(x, y) == kBlackPixel && 0 < x && x < W_ && 0 < y && y < H_ &&
+      if (pass == kGlowPass && canvas_.Read(x, y) == kBlackPixel && 0 < x && x < W_ && 0 < y &&
+          y < H_ &&
           (canvas_.IsShade(x - 1, y, kGlowTrigger) || canvas_.IsShade(x + 1, y, kGlowTrigger) ||
            canvas_.IsShade(x, y - 1, kGlowTrigger) || canvas_.IsShade(x, y + 1, kGlowTrigger)))
         canvas_.SetShade(x, y, 3);
@@ -244,8 +258,8 @@ IntroSavedState PrepareIntro(IntroWindow& window) {
   IntroSavedState saved;
   saved.geometry = window.OuterGeometry();
   const QSize screen = window.ScreenSize();
-  window.SetOuterGeometry(QRect((screen.width() - kStageWidth) / 2, (screen.height() - kStageHeight) / 2,
-                                kStageWidth, kStageHeight));
+  window.SetOuterGeometry(QRect((screen.width() - kStageWidth) / 2,
+                                (screen.height() - kStageHeight) / 2, kStageWidth, kStageHeight));
   window.SetMenusVisible(false);
   window.SetGridsVisible(false);
   saved.color = window.WindowColor();

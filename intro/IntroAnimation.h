@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "intro/ShadeCanvas.h"
 #include "intro/IntroGeometry.h"
 #include "intro/IntroServices.h"
 #include "intro/IntroWindow.h"
+#include "intro/ShadeCanvas.h"
 
 // The intro's drawing: grid lines growing from the edges, a figure lighting
 // up where it crosses them, and light flowing from it into an emblem. It

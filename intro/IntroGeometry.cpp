@@ -49,7 +49,8 @@ bool InFigure(const IntroFigure& f, int x, int y) {
   const bool head = Between(x, f.cx - headRadius, f.cx + headRadius) &&
                     Between(y, f.t, f.t + f.d / 8) &&
                     (x - f.cx) * (x - f.cx) + headY * headY <= headRadius * headRadius;
-  const bool neck = Between(x, f.cx - f.d / 20, f.cx + f.d / 20) && Between(y, f.t + f.d / 8, shoulders);
+  const bool neck =
+      Between(x, f.cx - f.d / 20, f.cx + f.d / 20) && Between(y, f.t + f.d / 8, shoulders);
   bool legs = false;
   if (Between(x, f.cx - (f.b - f.cy), f.cx + (f.b - f.cy)) && Between(y, f.n, f.b)) {
     const int a = std::abs(x - f.cx);

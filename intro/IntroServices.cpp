@@ -15,7 +15,8 @@ std::function<int(int)> MakeUniformRandom(std::uint32_t seed) {
 
 IntroServices ProductionIntroServices() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  const auto seed = static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+  const auto seed = static_cast<std::uint32_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
   return {MakeUniformRandom(seed),
           [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }};
 }

@@ -1,9 +1,9 @@
 #include "intro/JpegDecode.h"
 
+#include <jpeglib.h>
+
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h needs FILE declared
-
-#include <jpeglib.h>
 
 namespace {
 
@@ -37,7 +37,8 @@ bool DecodeInto(const unsigned char* data, unsigned long size, QImage* out) {
   jpeg_read_header(&info, TRUE);
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
-  *out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
+  *out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                QImage::Format_RGB888);
   if (out->isNull() || info.output_components != 3) {
     jpeg_destroy_decompress(&info);
     return false;

@@ -5,11 +5,11 @@ QString VersionText(unsigned major, unsigned minor, unsigned release, unsigned b
 }
 
 QString BuiltVersionText() {
-#if defined(TESSELLON_VERSION_MAJOR) && defined(TESSELLON_VERSION_MINOR) && defined(TESSELLON_VERSION_PATCH) && \
-    defined(TESSELLON_VERSION_TWEAK)
+#if defined(TESSELLON_VERSION_MAJOR) && defined(TESSELLON_VERSION_MINOR) && \
+    defined(TESSELLON_VERSION_PATCH) && defined(TESSELLON_VERSION_TWEAK)
   // "+ 0" turns a part the project version leaves out (defined empty) into 0.
-  return VersionText(TESSELLON_VERSION_MAJOR + 0, TESSELLON_VERSION_MINOR + 0, TESSELLON_VERSION_PATCH + 0,
-                     TESSELLON_VERSION_TWEAK + 0);
+  return VersionText(TESSELLON_VERSION_MAJOR + 0, TESSELLON_VERSION_MINOR + 0,
+                     TESSELLON_VERSION_PATCH + 0, TESSELLON_VERSION_TWEAK + 0);
 #else
   return VersionText(0, 0, 0, 0);
 #endif

@@ -66,7 +66,8 @@ class NonParser {
     std::string key(line.substr(0, keyEnd));
     for (char& ch : key) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     const std::string_view rest = Trim(line.substr(keyEnd));
-    if (key == "width" || (key == "columns" && !rest.empty())) return Count(rest, "столбцов", width_);
+    if (key == "width" || (key == "columns" && !rest.empty()))
+      return Count(rest, "столбцов", width_);
     if (key == "height" || (key == "rows" && !rest.empty())) return Count(rest, "строк", height_);
     if (key == "rows") return Block("rows", height_, "height", rows_);
     if (key == "columns") return Block("columns", width_, "width", cols_);
@@ -76,10 +77,11 @@ class NonParser {
   }
 
   std::optional<ReadError> Count(std::string_view rest, const std::string& what,
-                                  std::optional<int>& count) {
+                                 std::optional<int>& count) {
     const auto tokens = Tokens(rest);
     const auto number = tokens.empty() ? std::nullopt : ParseDecimal(tokens[0]);
-    if (!number) return RefuseAtLine(LineNo(), "число " + what + " " + Quoted(rest) + " не целое число");
+    if (!number)
+      return RefuseAtLine(LineNo(), "число " + what + " " + Quoted(rest) + " не целое число");
     if (number->Value < 1 || number->Value > kMaxCount)
       return RefuseAtLine(LineNo(), "число " + what + " рисунка " + std::string(tokens[0]) +
                                         ", а допустимо от 1 до 127");
@@ -88,16 +90,18 @@ class NonParser {
   }
 
   std::optional<ReadError> Block(const char* name, const std::optional<int>& count,
-                                  const char* countKey, std::optional<std::vector<RawLine>>& out) {
+                                 const char* countKey, std::optional<std::vector<RawLine>>& out) {
     if (!count)
-      return RefuseAtLine(LineNo(), std::string("блок ") + name + " стоит раньше, чем задан " + countKey);
+      return RefuseAtLine(LineNo(),
+                          std::string("блок ") + name + " стоит раньше, чем задан " + countKey);
     if (out) return RefuseAtLine(LineNo(), std::string("блок ") + name + " задан дважды");
     out.emplace();
     for (int n = 0; n < *count; ++n) {
       ++i_;
       if (i_ >= lines_.size())
         return RefuseAtLine(LineNo(), std::string("файл кончился: в блоке ") + name + " " +
-                                          std::to_string(n) + " линий из " + std::to_string(*count));
+                                          std::to_string(n) + " линий из " +
+                                          std::to_string(*count));
       RawLine line;
       line.FileLine = LineNo();
       std::string text(lines_[i_]);
@@ -107,7 +111,9 @@ class NonParser {
       if (!(tokens.size() == 1 && tokens[0] == "0")) {
         for (std::string_view token : tokens) {
           auto block = ParseBlockToken(token);
-          if (!block) return RefuseAtLine(LineNo(), Quoted(token) + " не блок (число с необязательной буквой цвета)");
+          if (!block)
+            return RefuseAtLine(LineNo(),
+                                Quoted(token) + " не блок (число с необязательной буквой цвета)");
           if (block->Number == 0) return RefuseAtLine(LineNo(), "блок длины 0 " + Quoted(token));
           if (line.Blocks.size() == size_t(kMaxCount))
             return RefuseAtLine(LineNo(), "больше 127 блоков в одной линии");
@@ -125,8 +131,10 @@ class NonParser {
     const auto value = NamedColor(tokens[1]);
     if (!value) return RefuseAtLine(LineNo(), "неизвестный цвет " + Quoted(tokens[1]));
     const std::string key(tokens[0]);
-    if (key == "0") background_ = *value;
-    else declared_.push_back({key == "1" ? "" : key, *value});
+    if (key == "0")
+      background_ = *value;
+    else
+      declared_.push_back({key == "1" ? "" : key, *value});
     return std::nullopt;
   }
 
@@ -136,9 +144,11 @@ class NonParser {
     if (!text.empty() && text[0] == '"') {
       text.erase(0, 1);
       // A quoted goal may run over several lines.
-      while (text.find('"') == std::string::npos && i_ + 1 < lines_.size()) text += Trim(lines_[++i_]);
+      while (text.find('"') == std::string::npos && i_ + 1 < lines_.size())
+        text += Trim(lines_[++i_]);
       const size_t quote = text.find('"');
-      if (quote == std::string::npos) return RefuseAtLine(goalLine_, "у решения goal нет закрывающей кавычки");
+      if (quote == std::string::npos)
+        return RefuseAtLine(goalLine_, "у решения goal нет закрывающей кавычки");
       text.erase(quote);
     }
     goal_ = text;
@@ -152,8 +162,9 @@ class NonParser {
     return *palette.Use(key, key.empty() ? kBlack : FallbackColor(undeclared_++));
   }
 
-  std::optional<ReadError> Resolve(const std::optional<std::vector<RawLine>>& raw, PaletteBuilder& palette,
-                                    std::vector<ClueLine>& lines, std::vector<int>& fileLines) {
+  std::optional<ReadError> Resolve(const std::optional<std::vector<RawLine>>& raw,
+                                   PaletteBuilder& palette, std::vector<ClueLine>& lines,
+                                   std::vector<int>& fileLines) {
     if (!raw) return std::nullopt;
     for (const RawLine& line : *raw) {
       lines.emplace_back();
@@ -170,8 +181,8 @@ class NonParser {
   ReadResult<ByteGrid> GoalPicture(PaletteBuilder& palette) {
     const size_t cells = size_t(*width_) * size_t(*height_);
     if (goal_->size() != cells)
-      return RefuseAtLine(goalLine_, "в решении goal " + std::to_string(goal_->size()) + " знаков, а клеток " +
-                                         std::to_string(cells));
+      return RefuseAtLine(goalLine_, "в решении goal " + std::to_string(goal_->size()) +
+                                         " знаков, а клеток " + std::to_string(cells));
     ByteGrid picture(*height_, ByteRow(*width_));
     for (size_t k = 0; k < cells; ++k) {
       const char ch = (*goal_)[k];

@@ -22,11 +22,13 @@ class OlsakParser {
     if (i_ < lines_.size() && StartsWith('#'))
       for (++i_; i_ < lines_.size() && !StartsWith(':'); ++i_)
         if (auto e = Declaration()) return *e;
-    if (i_ >= lines_.size()) return RefuseAtLine(LineNo(), "нет строки «:», открывающей подсказки строк");
+    if (i_ >= lines_.size())
+      return RefuseAtLine(LineNo(), "нет строки «:», открывающей подсказки строк");
     PuzzleDraft draft;
     ++i_;
     if (auto e = Block(draft.Rows, draft.RowLines)) return *e;
-    if (i_ >= lines_.size()) return RefuseAtLine(LineNo(), "нет строки «:», открывающей подсказки столбцов");
+    if (i_ >= lines_.size())
+      return RefuseAtLine(LineNo(), "нет строки «:», открывающей подсказки столбцов");
     ++i_;
     if (auto e = Block(draft.Cols, draft.ColLines)) return *e;
     draft.Palette = palette_.Palette();
@@ -52,8 +54,10 @@ class OlsakParser {
     const auto value = NamedColor(words[0]);
     if (!value) return RefuseAtLine(LineNo(), "неизвестный цвет " + Quoted(words[0]));
     const std::string key(1, letter);
-    if (letter == '0') palette_.SetBackground(key, *value);
-    else palette_.Declare(key, *value);
+    if (letter == '0')
+      palette_.SetBackground(key, *value);
+    else
+      palette_.Declare(key, *value);
     return std::nullopt;
   }
 
@@ -69,16 +73,20 @@ class OlsakParser {
       if (tokens.size() == 1 && tokens[0] == "0") continue;
       for (std::string_view token : tokens) {
         auto block = ParseBlockToken(token);
-        if (!block) return RefuseAtLine(LineNo(), Quoted(token) + " не блок (число с необязательной буквой цвета)");
+        if (!block)
+          return RefuseAtLine(LineNo(),
+                              Quoted(token) + " не блок (число с необязательной буквой цвета)");
         if (block->Number == 0) return RefuseAtLine(LineNo(), "блок длины 0 " + Quoted(token));
-        if (block->Color.size() > 1) return RefuseAtLine(LineNo(), "неизвестный цвет " + Quoted(block->Color));
+        if (block->Color.size() > 1)
+          return RefuseAtLine(LineNo(), "неизвестный цвет " + Quoted(block->Color));
         const std::string key = block->Color.empty() ? kDefaultKey : block->Color;
         const auto index = key == kDefaultKey ? palette_.Use(key, kBlack) : palette_.Use(key);
         if (!index) return RefuseAtLine(LineNo(), "цвет " + Quoted(key) + " не объявлен");
         if (*index == 0) return RefuseAtLine(LineNo(), "блок цвета фона " + Quoted(token));
         if (lines.back().size() == size_t(kMaxCount))
           return RefuseAtLine(LineNo(), "больше 127 блоков в одной линии");
-        lines.back().push_back({static_cast<int>(std::min<long long>(block->Number, 1000)), *index});
+        lines.back().push_back(
+            {static_cast<int>(std::min<long long>(block->Number, 1000)), *index});
       }
     }
     while (!lines.empty() && lines.back().empty() && Trim(lines_[fileLines.back() - 1]).empty()) {

@@ -5,9 +5,8 @@
 namespace {
 
 std::optional<ReadError> CheckLines(const std::vector<ClueLine>& lines,
-                                     const std::vector<int>& sourceLines, int length,
-                                     const char* lineName, const char* countName,
-                                     int colorCount) {
+                                    const std::vector<int>& sourceLines, int length,
+                                    const char* lineName, const char* countName, int colorCount) {
   if (lines.empty()) return Refuse(std::string("В файле нет ни одного ") + countName + ".");
   if (lines.size() > size_t(kMaxCount))
     return Refuse("В файле " + std::to_string(lines.size()) + " " + countName +
@@ -24,8 +23,7 @@ std::optional<ReadError> CheckLines(const std::vector<ClueLine>& lines,
       if (clue.Number < 1 || clue.Number > length)
         return refuse("блок " + std::to_string(clue.Number) + " не помещается в " +
                       std::to_string(length) + " клеток");
-      if (clue.Color < 1 || clue.Color >= colorCount)
-        return refuse("у блока нет цвета из палитры");
+      if (clue.Color < 1 || clue.Color >= colorCount) return refuse("у блока нет цвета из палитры");
     }
   }
   return std::nullopt;
@@ -59,7 +57,8 @@ ReadResult<LoadedPuzzle> BuildFromDraft(const PuzzleDraft& d) {
   const int colors = std::max(colorCount, 2);
   const int rows = static_cast<int>(d.Rows.size());
   const int cols = static_cast<int>(d.Cols.size());
-  if (auto e = CheckLines(d.Rows, d.RowLines, cols, "Строка рисунка", "строк рисунка", colors)) return *e;
+  if (auto e = CheckLines(d.Rows, d.RowLines, cols, "Строка рисунка", "строк рисунка", colors))
+    return *e;
   if (auto e = CheckLines(d.Cols, d.ColLines, rows, "Столбец рисунка", "столбцов рисунка", colors))
     return *e;
 

@@ -21,7 +21,7 @@ struct PuzzleDraft {
   std::vector<int> RowLines;
   std::vector<int> ColLines;
   std::vector<RgbColor> Palette;  // [0] background
-  std::optional<ByteGrid> Goal;    // solution picture, palette indices
+  std::optional<ByteGrid> Goal;   // solution picture, palette indices
 };
 
 // Places the clues the way the .cwd import does: row clues right-aligned

@@ -67,7 +67,8 @@ std::string Quoted(std::string_view token) {
   constexpr size_t kMax = 40;
   size_t cut = std::min(token.size(), kMax);
   // Never split a UTF-8 character.
-  while (cut < token.size() && cut > 0 && (static_cast<unsigned char>(token[cut]) & 0xC0) == 0x80) --cut;
+  while (cut < token.size() && cut > 0 && (static_cast<unsigned char>(token[cut]) & 0xC0) == 0x80)
+    --cut;
   std::string s(token.substr(0, cut));
   if (cut < token.size()) s += "...";
   return "«" + s + "»";

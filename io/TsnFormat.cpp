@@ -75,8 +75,8 @@ std::optional<ReadError> CheckClueColors(const ByteGrid& m, int colorCount, size
   for (const ByteRow& row : m)
     for (std::uint8_t v : row) {
       if (v < 1 || v >= colorCount)
-        return Invalid("цвет подсказки " + std::to_string(v) + " при " + std::to_string(colorCount) +
-                           " цветах",
+        return Invalid("цвет подсказки " + std::to_string(v) + " при " +
+                           std::to_string(colorCount) + " цветах",
                        offset);
       ++offset;
     }
@@ -99,8 +99,8 @@ std::optional<ReadError> CheckPicture(const ByteGrid& m, int colorCount, size_t 
 }  // namespace
 
 size_t TsnFileSize(int rows, int cols, int clueRows, int clueCols, int colors) {
-  return kHeaderSize + 4 * size_t(colors) + 2 * size_t(rows) * clueCols + 2 * size_t(clueRows) * cols +
-         size_t(rows) * cols;
+  return kHeaderSize + 4 * size_t(colors) + 2 * size_t(rows) * clueCols +
+         2 * size_t(clueRows) * cols + size_t(rows) * cols;
 }
 
 ReadResult<LoadedPuzzle> ReadTsn(const Bytes& bytes) {

@@ -1,7 +1,6 @@
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cstring>
+#include <pugixml.hpp>
 
 #include "io/ColorNames.h"
 #include "io/PuzzleDraft.h"
@@ -45,18 +44,19 @@ class XmlReader {
 
   ReadResult<LoadedPuzzle> Read() {
     pugi::xml_document doc;
-    const auto parsed = doc.load_buffer(bytes_.data(), bytes_.size(), pugi::parse_default,
-                                        pugi::encoding_utf8);
+    const auto parsed =
+        doc.load_buffer(bytes_.data(), bytes_.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed)
       return RefuseAtLine(LineAt(parsed.offset), "ошибка XML: " + ParseErrorText(parsed.status));
     const pugi::xml_node root = doc.document_element();
     if (std::strcmp(root.name(), "puzzleset") != 0)
-      return RefuseAt(root, "корневой элемент <" + std::string(root.name()) +
-                                ">, а ожидался <puzzleset>");
+      return RefuseAt(
+          root, "корневой элемент <" + std::string(root.name()) + ">, а ожидался <puzzleset>");
     const pugi::xml_node puzzle = root.child("puzzle");
     if (!puzzle) return RefuseAt(root, "в <puzzleset> нет ни одной головоломки <puzzle>");
     const std::string type = puzzle.attribute("type").as_string("grid");
-    if (type == "triddler") return RefuseAt(puzzle, "треугольные головоломки (triddler) не поддерживаются");
+    if (type == "triddler")
+      return RefuseAt(puzzle, "треугольные головоломки (triddler) не поддерживаются");
     if (type != "grid") return RefuseAt(puzzle, "тип головоломки «" + type + "» не поддерживается");
     if (auto e = ReadColors(puzzle)) return *e;
     if (auto e = SetUpPalette(puzzle)) return *e;
@@ -75,7 +75,8 @@ class XmlReader {
 
  private:
   int LineAt(std::ptrdiff_t offset) const {
-    const size_t end = std::min(bytes_.size(), static_cast<size_t>(std::max<std::ptrdiff_t>(offset, 0)));
+    const size_t end =
+        std::min(bytes_.size(), static_cast<size_t>(std::max<std::ptrdiff_t>(offset, 0)));
     return 1 + static_cast<int>(std::count(bytes_.begin(), bytes_.begin() + end, '\n'));
   }
   int LineOf(const pugi::xml_node& node) const { return LineAt(node.offset_debug()); }
@@ -136,7 +137,9 @@ class XmlReader {
       if (!rows && type != "columns")
         return RefuseAt(clues, "у <clues> тип «" + type + "», а ожидался rows или columns");
       bool& have = rows ? haveRows_ : haveCols_;
-      if (have) return RefuseAt(clues, "подсказки " + std::string(rows ? "строк" : "столбцов") + " заданы дважды");
+      if (have)
+        return RefuseAt(clues,
+                        "подсказки " + std::string(rows ? "строк" : "столбцов") + " заданы дважды");
       have = true;
       auto& lines = rows ? draft_.Rows : draft_.Cols;
       auto& sourceLines = rows ? draft_.RowLines : draft_.ColLines;
@@ -190,7 +193,9 @@ class XmlReader {
           ByteRow cells;
           for (char ch : row.substr(1, row.size() - 2)) {
             const auto index = ColorOfChar(ch);
-            if (!index) return RefuseAtLine(lineNo, "в картинке решения неизвестный знак цвета " + Quoted(std::string_view(&ch, 1)));
+            if (!index)
+              return RefuseAtLine(lineNo, "в картинке решения неизвестный знак цвета " +
+                                              Quoted(std::string_view(&ch, 1)));
             cells.push_back(static_cast<std::uint8_t>(*index));
           }
           if (!goal.empty() && cells.size() != goal[0].size())

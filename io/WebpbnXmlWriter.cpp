@@ -1,6 +1,5 @@
-#include <pugixml.hpp>
-
 #include <cstdio>
+#include <pugixml.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,7 +57,8 @@ void WriteLines(pugi::xml_node puzzle, const char* type, int lines, int clues,
       const std::uint8_t color = rows ? p.RowColors[l][k] : p.ColColors[k][l];
       if (number == 0) continue;
       pugi::xml_node count = line.append_child("count");
-      if (color != 1 && color < names.size()) count.append_attribute("color") = names[color].c_str();
+      if (color != 1 && color < names.size())
+        count.append_attribute("color") = names[color].c_str();
       count.text().set(static_cast<unsigned>(number));
     }
   }

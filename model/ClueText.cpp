@@ -21,9 +21,12 @@ std::optional<long long> ParseClueInteger(const std::string& text) {
   for (; i < text.size(); ++i) {
     const unsigned char ch = static_cast<unsigned char>(text[i]);
     int digit;
-    if (std::isdigit(ch)) digit = ch - '0';
-    else if (base == 16 && std::isxdigit(ch)) digit = std::tolower(ch) - 'a' + 10;
-    else return std::nullopt;
+    if (std::isdigit(ch))
+      digit = ch - '0';
+    else if (base == 16 && std::isxdigit(ch))
+      digit = std::tolower(ch) - 'a' + 10;
+    else
+      return std::nullopt;
     value = value * base + digit;
     if (value > 0xFFFFFFFFLL) return std::nullopt;
   }

@@ -7,17 +7,17 @@
 
 // The one puzzle the program edits and solves.
 struct Puzzle {
-  std::uint8_t RowCount = 0;   // picture rows
-  std::uint8_t ColCount = 0;   // picture columns
+  std::uint8_t RowCount = 0;         // picture rows
+  std::uint8_t ColCount = 0;         // picture columns
   std::uint8_t ColumnClueDepth = 0;  // clue rows above the picture
-  std::uint8_t RowClueDepth = 0;  // clue columns left of the picture
-  ByteGrid RowNumbers;            // RowCount x RowClueDepth, 0 = no number
-  ByteGrid ColNumbers;            // ColumnClueDepth x ColCount, 0 = no number
-  std::uint8_t ColorCount = 0; // palette entries in use, background included
+  std::uint8_t RowClueDepth = 0;     // clue columns left of the picture
+  ByteGrid RowNumbers;               // RowCount x RowClueDepth, 0 = no number
+  ByteGrid ColNumbers;               // ColumnClueDepth x ColCount, 0 = no number
+  std::uint8_t ColorCount = 0;       // palette entries in use, background included
   std::array<RgbColor, 256> Palette{};
-  ByteGrid RowColors;             // colour index of each row clue cell
-  ByteGrid ColColors;             // colour index of each column clue cell
-  ByteGrid Picture;               // RowCount x ColCount; 255 = undetermined
+  ByteGrid RowColors;  // colour index of each row clue cell
+  ByteGrid ColColors;  // colour index of each column clue cell
+  ByteGrid Picture;    // RowCount x ColCount; 255 = undetermined
 };
 
 // Counts of a puzzle on a first start, taken from the main window's design.

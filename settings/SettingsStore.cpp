@@ -110,10 +110,9 @@ class StoreReader {
 bool ReadAll(StoreReader& r, Settings& s, Puzzle& p, SettingsLoadResult& result) {
   if (!r.Byte("RowCount", p.RowCount) || !r.Byte("ColCount", p.ColCount) ||
       !r.Byte("DRowCount", p.ColumnClueDepth) || !r.Byte("DColCount", p.RowClueDepth) ||
-      !r.Byte("CellSize", s.CellSize) || !r.Bool("MinOn", s.MinOn) ||
-      !r.Bool("MaxOn", s.MaxOn) || !r.Byte("MinNmb", s.MinNmb) ||
-      !r.Byte("MaxNmb", s.MaxNmb) || !r.Byte("PaintingDegree", s.PaintingDegree) ||
-      !r.Byte("ZeroCell", s.ZeroCell))
+      !r.Byte("CellSize", s.CellSize) || !r.Bool("MinOn", s.MinOn) || !r.Bool("MaxOn", s.MaxOn) ||
+      !r.Byte("MinNmb", s.MinNmb) || !r.Byte("MaxNmb", s.MaxNmb) ||
+      !r.Byte("PaintingDegree", s.PaintingDegree) || !r.Byte("ZeroCell", s.ZeroCell))
     return false;
 
   // A run that ended maximised or minimised before any normal close stored
@@ -181,7 +180,7 @@ QString DamagedSettingsMessage() {
 }
 
 SettingsLoadResult LoadSettings(QSettings& store, Settings& settings, Puzzle& counts,
-                                 const QList<QRect>& screens) {
+                                const QList<QRect>& screens) {
   SettingsLoadResult result;
   counts.RowCount = kDefaultRowCount;
   counts.ColCount = kDefaultColCount;
@@ -223,7 +222,7 @@ SettingsLoadResult LoadSettings(QSettings& store, Settings& settings, Puzzle& co
 }
 
 SettingsStoreStatus StoreSettings(QSettings& store, const Settings& s, const Puzzle& p,
-                                   const WindowGeometry& g, bool normalState) {
+                                  const WindowGeometry& g, bool normalState) {
   const auto put = [&store](const char* name, int v) { store.setValue(QLatin1String(name), v); };
   put("RowCount", p.RowCount);
   put("ColCount", p.ColCount);

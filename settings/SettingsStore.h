@@ -64,7 +64,7 @@ std::unique_ptr<QSettings> OpenTessellonSettings();
 // `screens` are the rectangles of the available screens; a stored window that
 // meets none of them is placed at its designed geometry instead.
 SettingsLoadResult LoadSettings(QSettings& store, Settings& settings, Puzzle& counts,
-                                 const QList<QRect>& screens);
+                                const QList<QRect>& screens);
 // Same, against the screens of the running application.
 SettingsLoadResult LoadSettings(QSettings& store, Settings& settings, Puzzle& counts);
 
@@ -73,7 +73,7 @@ SettingsLoadResult LoadSettings(QSettings& store, Settings& settings, Puzzle& co
 // only when a file was opened this run. Failed means nothing could be written
 // (for example an unwritable settings file); the caller may say so and close.
 SettingsStoreStatus StoreSettings(QSettings& store, const Settings& settings, const Puzzle& counts,
-                                   const WindowGeometry& geometry, bool normalState);
+                                  const WindowGeometry& geometry, bool normalState);
 
 // The text shown when the stored settings cannot be read.
 QString DamagedSettingsMessage();

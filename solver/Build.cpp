@@ -29,7 +29,7 @@ std::string Report(SolverState& s, DeductionResult result) {
 }  // namespace
 
 BuildOutcome RunBuild(Puzzle& puzzle, const Settings& settings, SolverFlags& flags,
-                       SolverHost& host) {
+                      SolverHost& host) {
   BuildOutcome outcome;
   auto refuse = [&](const std::string& message) {
     host.ShowMessage(message);

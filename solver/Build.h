@@ -19,8 +19,8 @@ struct BuildOutcome {
   std::uint8_t ConflictLine = 0;
   std::uint8_t ConflictClue = 0;
   std::uint32_t VariantCount = 0;
-  std::uint32_t TotalMs = 0;         // engine time of the build
-  std::uint64_t LinesAnalysed = 0;   // line analyses, conflicts included
+  std::uint32_t TotalMs = 0;        // engine time of the build
+  std::uint64_t LinesAnalysed = 0;  // line analyses, conflicts included
 };
 
 // Builds the picture from the clue numbers already in the record: checks the
@@ -28,4 +28,4 @@ struct BuildOutcome {
 // the search, reports through the host and releases the working state. The
 // picture keeps what the build left in it.
 BuildOutcome RunBuild(Puzzle& puzzle, const Settings& settings, SolverFlags& flags,
-                       SolverHost& host);
+                      SolverHost& host);

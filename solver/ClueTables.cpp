@@ -16,9 +16,11 @@ bool HasShape(const ByteGrid& m, int rows, int cols) {
 template <typename Visit>
 void ForEachClueCell(const Puzzle& puzzle, LineKind kind, int line, Visit visit) {
   if (kind == LineKind::Row) {
-    for (int k = 0; k < puzzle.RowClueDepth; ++k) visit(puzzle.RowNumbers[line][k], puzzle.RowColors[line][k]);
+    for (int k = 0; k < puzzle.RowClueDepth; ++k)
+      visit(puzzle.RowNumbers[line][k], puzzle.RowColors[line][k]);
   } else {
-    for (int k = 0; k < puzzle.ColumnClueDepth; ++k) visit(puzzle.ColNumbers[k][line], puzzle.ColColors[k][line]);
+    for (int k = 0; k < puzzle.ColumnClueDepth; ++k)
+      visit(puzzle.ColNumbers[k][line], puzzle.ColColors[k][line]);
   }
 }
 }  // namespace

@@ -24,7 +24,7 @@ void LimitBudget(const Settings& settings, int& budget) {
 // lines. Returns a result only when the run must end; otherwise sets budget
 // to what the busiest line of the pass marked, within 1 .. crossing lines.
 std::optional<DeductionResult> RunPass(SolverState& s, LineKind kind, int& budget,
-                                        std::uint32_t startMs) {
+                                       std::uint32_t startMs) {
   const bool isRow = kind == LineKind::Row;
   const int lines = isRow ? s.puzzle.RowCount : s.puzzle.ColCount;
   const int crossing = isRow ? s.puzzle.ColCount : s.puzzle.RowCount;

@@ -50,7 +50,8 @@ void BuildForbiddenStarts(SolverState& s, const LineView& line, int length, int 
   const int n = line.Length;
   for (const SpanNode* run = s.KnownRuns[color].First; run; run = run->Next) {
     const int start = run->Start, stop = run->Stop;
-    if (stop - length > 0) AddSpan(s.Nodes, s.ForbiddenStarts, std::max(start - length, 0), stop - length);
+    if (stop - length > 0)
+      AddSpan(s.Nodes, s.ForbiddenStarts, std::max(start - length, 0), stop - length);
     if (start + 1 != std::min(stop + 1, n))
       AddSpan(s.Nodes, s.ForbiddenStarts, start + 1, std::min(stop + 1, n));
   }
@@ -104,9 +105,9 @@ class BlockEnumeration {
   bool Run();
 
  private:
-  int PackLeftmost();           // back-to index on failure, kPassed on success
+  int PackLeftmost();  // back-to index on failure, kPassed on success
   void PlaceFootprints();
-  int CheckCoverage() const;    // back-to index on failure, kPassed on success
+  int CheckCoverage() const;  // back-to index on failure, kPassed on success
   void TakeValidBlock();
   bool MoveToNextBlock(int backTo);
 
@@ -224,8 +225,10 @@ void BlockEnumeration::TakeValidBlock() {
 
   const bool first = noValidBlockYet_;
   noValidBlockYet_ = false;
-  if (first) AppendSpanNode(pool, s_.Certain[0], 0, n);
-  else AppendSpanNode(pool, s_.Uncovered, 0, n);
+  if (first)
+    AppendSpanNode(pool, s_.Certain[0], 0, n);
+  else
+    AppendSpanNode(pool, s_.Uncovered, 0, n);
   for (int m = 0; m < k; ++m) {
     const int spanStart = s_.LeftStart[m], spanStop = s_.RightStart[m] + L(m);
     const bool hasCore = s_.RightStart[m] - s_.LeftStart[m] < L(m);

@@ -8,14 +8,14 @@ struct LineView {
   SolverState* State = nullptr;
   bool IsRow = true;
   int Index = 0;
-  int Length = 0;     // n
-  int ClueCount = 0;  // k
-  const std::uint8_t* Numbers = nullptr;   // L(m)
-  const std::uint8_t* Colors = nullptr;    // col(m)
-  const std::uint8_t* SameColor = nullptr; // gap(m)
-  const std::int8_t* Twins = nullptr;      // twin(m)
-  SpanLists* OwnSpans = nullptr;              // the line's lists, per colour
-  LineSpans* CrossSpans = nullptr;           // lists of the crossing lines
+  int Length = 0;                           // n
+  int ClueCount = 0;                        // k
+  const std::uint8_t* Numbers = nullptr;    // L(m)
+  const std::uint8_t* Colors = nullptr;     // col(m)
+  const std::uint8_t* SameColor = nullptr;  // gap(m)
+  const std::int8_t* Twins = nullptr;       // twin(m)
+  SpanLists* OwnSpans = nullptr;            // the line's lists, per colour
+  LineSpans* CrossSpans = nullptr;          // lists of the crossing lines
   LineFlags* CrossDirty = nullptr;
   LineFlags* Redraw = nullptr;
 

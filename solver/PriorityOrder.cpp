@@ -22,7 +22,8 @@ void OrderByWeight(const std::vector<double>& weights, LineBytes& order) {
 void ComputePriorityOrders(SolverState& s) {
   std::vector<double> RowWeight(s.puzzle.RowCount), ColWeight(s.puzzle.ColCount);
   for (int r = 0; r < s.puzzle.RowCount; ++r)
-    RowWeight[r] = LineWeight(MinimalLength(s, LineKind::Row, r), s.RowClueCount[r], s.puzzle.ColCount);
+    RowWeight[r] =
+        LineWeight(MinimalLength(s, LineKind::Row, r), s.RowClueCount[r], s.puzzle.ColCount);
   for (int c = 0; c < s.puzzle.ColCount; ++c)
     ColWeight[c] =
         LineWeight(MinimalLength(s, LineKind::Column, c), s.ColClueCount[c], s.puzzle.RowCount);

@@ -27,7 +27,7 @@ struct Search {
   SearchCandidates Work;
   std::unique_ptr<Guess> GuessTop;
   std::int32_t Depth = 0;
-  ByteGrid SavedPicture;     // shown when the search ends
+  ByteGrid SavedPicture;  // shown when the search ends
   bool KeepSaved = true;  // put SavedPicture back at the end
   bool Rebuild = false;   // the next candidate update starts from BaseCandidates
   bool Going = false;     // take another step

@@ -21,8 +21,8 @@ struct CandidateCell {
 struct SearchCandidates {
   std::vector<CandidateCell> BaseCandidates;  // undetermined when the search started
   std::vector<CandidateCell> Candidates;      // the working list; its order breaks ties
-  StoreMas0 RowBlankBase, ColBlankBase;        // 0 cells when the search started
-  StoreMas0 RowBlank, ColBlank;                // 0 cells now
+  StoreMas0 RowBlankBase, ColBlankBase;       // 0 cells when the search started
+  StoreMas0 RowBlank, ColBlank;               // 0 cells now
 };
 
 // k! for every clue count a line can have (0 .. 127). From 13! upward the

@@ -3,7 +3,7 @@
 #include "solver/Workspace.h"
 
 SolverState::SolverState(Puzzle& puzzle, const Settings& settings, SolverFlags& flags,
-                           SolverHost& host)
+                         SolverHost& host)
     : puzzle(puzzle), settings(settings), Flags(flags), Host(host) {}
 
 SolverState::~SolverState() { ReleaseWorkingState(*this); }
@@ -12,7 +12,7 @@ namespace {
 // The twin of clue m is the first earlier clue with its number and colour, so
 // the analysis can copy its start ranges instead of computing them again.
 TwinMatrix FindTwins(const LineBytes& counts, const ByteGrid& clues, const ByteGrid& colors,
-                      int lines) {
+                     int lines) {
   TwinMatrix twins(static_cast<std::size_t>(lines));
   for (int line = 0; line < lines; ++line) {
     const int k = counts[line];
@@ -64,8 +64,8 @@ void DiscardStateStack(SolverState& s) {
 }
 
 void ReleaseWorkingState(SolverState& s) {
-  for (ByteGrid* m : {&s.RowClues, &s.ColClues, &s.RowClueColors, &s.ColClueColors,
-                   &s.RowSameColor, &s.ColSameColor})
+  for (ByteGrid* m : {&s.RowClues, &s.ColClues, &s.RowClueColors, &s.ColClueColors, &s.RowSameColor,
+                      &s.ColSameColor})
     m->clear();
   DisposeWorkspace(s);
   FreeSpanMatrix(s.Nodes, s.RowSpans);

@@ -64,11 +64,11 @@ struct SolverState {
 
   // Line analysis workspace, emptied after every analysis.
   int MaxClues = 0;
-  SpanLists StartRanges;                // per clue, inclusive start ranges
-  std::vector<SpanNode*> RangeCursor; // per clue, range of the current block
+  SpanLists StartRanges;               // per clue, inclusive start ranges
+  std::vector<SpanNode*> RangeCursor;  // per clue, range of the current block
   ByteRow LeftStart, RightStart;       // per clue, starts of the two packings
   SpanLists CrossAllowed, KnownRuns, Reachable, Certain, Placed;  // per colour
-  std::vector<SpanNode*> PlacedCursor;                          // per colour
+  std::vector<SpanNode*> PlacedCursor;                            // per colour
   SpanList ForbiddenStarts;
   SpanList Uncovered;
   std::array<bool, kLineSlots> CrossMark{};

@@ -26,7 +26,7 @@ inline void UnlinkSpan(SpanPool& pool, SpanList& list, SpanNode* node) {
 
 // Links a new node [start, stop) right after `after` (at the front when null).
 inline SpanNode* InsertSpanAfter(SpanPool& pool, SpanList& list, SpanNode* after, int start,
-                                int stop) {
+                                 int stop) {
   SpanNode* node = pool.Acquire(start, stop);
   node->Prev = after;
   node->Next = after ? after->Next : list.First;

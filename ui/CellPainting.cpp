@@ -1,10 +1,9 @@
 #include "ui/CellPainting.h"
 
-#include <algorithm>
-
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 
 #include "ui/ColorPaint.h"
@@ -44,8 +43,8 @@ void DrawBackgroundCross(QPainter& painter, const QRect& rect) {
   LineWithoutEnd(painter, QPoint(right - 1, top), QPoint(left, bottom));
 }
 
-void PaintPictureCell(QPainter& painter, const QRect& rect, std::uint8_t value, const Puzzle& puzzle,
-                      std::uint8_t zeroCell) {
+void PaintPictureCell(QPainter& painter, const QRect& rect, std::uint8_t value,
+                      const Puzzle& puzzle, std::uint8_t zeroCell) {
   if (value != kBackground) {
     FillWithColorValue(painter, rect, puzzle.Palette[value]);
   } else if (zeroCell == 0) {

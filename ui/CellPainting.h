@@ -15,8 +15,8 @@ class QPainter;
 // A picture cell as a full repaint shows it: a colour (or undetermined) is
 // filled from the palette; the background gets the black cross with
 // zeroCell 0, white with 1, and is left alone otherwise.
-void PaintPictureCell(QPainter& painter, const QRect& rect, std::uint8_t value, const Puzzle& puzzle,
-                      std::uint8_t zeroCell);
+void PaintPictureCell(QPainter& painter, const QRect& rect, std::uint8_t value,
+                      const Puzzle& puzzle, std::uint8_t zeroCell);
 
 // A picture cell as the solver paints it straight onto the grid: the cross
 // over whatever the cell shows for the background with zeroCell 0, nothing

@@ -1,3 +1,5 @@
+#include "ui/MainWindow.h"
+
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeySequence>
@@ -9,12 +11,11 @@
 
 #include "settings/WindowPlacement.h"
 #include "ui/AppTitle.h"
-#include "ui/MainWindow.h"
 #include "ui/StatusPanels.h"
 #include "ui/StringGrid.h"
 
 MainWindow::MainWindow(AppState& state, Prompter& prompter, SettingsOpener openSettings,
-               QWidget* parent)
+                       QWidget* parent)
     : QMainWindow(parent),
       puzzle(state.puzzle),
       settings(state.settings),
@@ -38,7 +39,8 @@ void MainWindow::LoadStartupState() {
   // Damaged stored settings end the program, so the intro must not start.
   settings.IntroPending = loaded && settings.ShowIntro;
   introAction->setChecked(settings.ShowIntro);
-  InitStartupPuzzle(puzzle, puzzle.RowCount, puzzle.ColCount, puzzle.ColumnClueDepth, puzzle.RowClueDepth);
+  InitStartupPuzzle(puzzle, puzzle.RowCount, puzzle.ColCount, puzzle.ColumnClueDepth,
+                    puzzle.RowClueDepth);
   ApplyGridSizes();
   update();
 }

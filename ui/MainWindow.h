@@ -49,7 +49,7 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   Q_OBJECT
  public:
   MainWindow(AppState& state, Prompter& prompter,
-         SettingsOpener openSettings = OpenTessellonSettings, QWidget* parent = nullptr);
+             SettingsOpener openSettings = OpenTessellonSettings, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   Puzzle& puzzle;
@@ -58,15 +58,15 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
 
   // Controls; all owned by the window.
   QWidget* clientArea = nullptr;
-  StringGrid* rowClueGrid = nullptr;  // row clues: RowClueDepth x RowCount
+  StringGrid* rowClueGrid = nullptr;     // row clues: RowClueDepth x RowCount
   StringGrid* columnClueGrid = nullptr;  // column clues: ColCount x ColumnClueDepth
-  StringGrid* pictureGrid = nullptr;  // picture: ColCount x RowCount
+  StringGrid* pictureGrid = nullptr;     // picture: ColCount x RowCount
   StatusPanels* statusPanels = nullptr;
-  QPushButton* cancelSearchButton = nullptr;      // "Cancel" of the search
+  QPushButton* cancelSearchButton = nullptr;  // "Cancel" of the search
   // The five menus ("Файл", "Вид", "Рисунок", "Настройки", "Помощь") as their
   // menu bar actions, their items and the separators inside them.
-  QAction *fileMenu = nullptr, *viewMenu = nullptr, *pictureMenu = nullptr,
-          *settingsMenu = nullptr, *helpMenu = nullptr;
+  QAction *fileMenu = nullptr, *viewMenu = nullptr, *pictureMenu = nullptr, *settingsMenu = nullptr,
+          *helpMenu = nullptr;
   QAction *openAction = nullptr, *saveAction = nullptr, *fileSeparator = nullptr,
           *quitAction = nullptr;
   QAction *cellSizeAction = nullptr, *gridSizeAction = nullptr, *viewSeparator = nullptr,
@@ -135,25 +135,27 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
 
   // Where the intro played at the first activation gets its randomness and
   // sleeps; the real ones unless a test fixes them.
-  void SetIntroServices(std::function<IntroServices()> make) { makeIntroServices_ = std::move(make); }
+  void SetIntroServices(std::function<IntroServices()> make) {
+    makeIntroServices_ = std::move(make);
+  }
 
  public slots:
-  void clearPicture();   // "Очистить"
-  void openFile();   // "Открыть"
-  void newPuzzle();   // "Новый"
-  void saveFile();   // "Сохранить"
-  void exportXml();  // "Экспорт в XML"
-  void editCellSize();   // "Размер клетки"
-  void editGridSize();  // "Кол-во клеток"
-  void build();  // "Построить"
-  void editPalette();  // "Палитра"
+  void clearPicture();           // "Очистить"
+  void openFile();               // "Открыть"
+  void newPuzzle();              // "Новый"
+  void saveFile();               // "Сохранить"
+  void exportXml();              // "Экспорт в XML"
+  void editCellSize();           // "Размер клетки"
+  void editGridSize();           // "Кол-во клеток"
+  void build();                  // "Построить"
+  void editPalette();            // "Палитра"
   void toggleColorAssignment();  // "Задание цвета"
   void editAlgorithmSettings();  // "Алгоритм"
-  void showAbout();  // "О программе"
-  void buildWithTrace();  // "Трассировка"
-  void enterNumbers();  // "Ввести числа"
-  void changeCurrentColor();  // "Изменить текущий цвет"
-  void toggleIntro();  // "Заставка"
+  void showAbout();              // "О программе"
+  void buildWithTrace();         // "Трассировка"
+  void enterNumbers();           // "Ввести числа"
+  void changeCurrentColor();     // "Изменить текущий цвет"
+  void toggleIntro();            // "Заставка"
   void cancelSearch();
   // Called at every activation: plays the intro while it is still pending.
   void playIntroOnce();

@@ -9,7 +9,8 @@ void MainWindow::build() {
   // The menus are disabled during the search; a build started inside it
   // would rebuild the working state under the running search.
   if (searching_) return;
-  if (!IntakeClueTexts(puzzle, ClueGridText(*rowClueGrid), ClueGridText(*columnClueGrid), *this)) return;
+  if (!IntakeClueTexts(puzzle, ClueGridText(*rowClueGrid), ClueGridText(*columnClueGrid), *this))
+    return;
   RunBuild(puzzle, settings, solverFlags, *this);
 }
 

@@ -5,11 +5,11 @@
 #include "ui/MainWindow.h"
 #include "ui/StatusPanels.h"
 #include "ui/StringGrid.h"
-#include "ui/dialogs/GridSizeDialog.h"
 #include "ui/dialogs/CellSizeDialog.h"
 #include "ui/dialogs/ColorCountDialog.h"
-#include "ui/dialogs/PaletteDialog.h"
+#include "ui/dialogs/GridSizeDialog.h"
 #include "ui/dialogs/NumberEntryDialog.h"
+#include "ui/dialogs/PaletteDialog.h"
 
 void MainWindow::clearPicture() {
   for (int r = 0; r < puzzle.RowCount && r < MatrixRows(puzzle.Picture); ++r)
@@ -75,13 +75,15 @@ void MainWindow::changeCurrentColor() {
 }
 
 bool MainWindow::SelectRowClueCell(int col, int row) {
-  if (settings.ColorMode && row < MatrixRows(puzzle.RowColors) && col < MatrixCols(puzzle.RowColors))
+  if (settings.ColorMode && row < MatrixRows(puzzle.RowColors) &&
+      col < MatrixCols(puzzle.RowColors))
     puzzle.RowColors[row][col] = settings.CurrentColor;
   return true;
 }
 
 bool MainWindow::SelectColumnClueCell(int col, int row) {
-  if (settings.ColorMode && row < MatrixRows(puzzle.ColColors) && col < MatrixCols(puzzle.ColColors))
+  if (settings.ColorMode && row < MatrixRows(puzzle.ColColors) &&
+      col < MatrixCols(puzzle.ColColors))
     puzzle.ColColors[row][col] = settings.CurrentColor;
   return true;
 }

@@ -107,8 +107,8 @@ QString AskSavePath(MainWindow& form, const QString& filter, const QString& suff
 // the old file stays whole when writing fails.
 template <class Writer>
 void SaveWith(MainWindow& form, const QString& path, Writer write) {
-  if (!ReadClueTexts(form.puzzle, ClueGridText(*form.rowClueGrid), ClueGridText(*form.columnClueGrid),
-                     ClueValues::LowByte)) {
+  if (!ReadClueTexts(form.puzzle, ClueGridText(*form.rowClueGrid),
+                     ClueGridText(*form.columnClueGrid), ClueValues::LowByte)) {
     form.prompter.ShowMessage(QStringLiteral("Некорректные данные"));
     return;
   }
@@ -142,14 +142,16 @@ void MainWindow::openFile() {
 }
 
 void MainWindow::saveFile() {
-  const QString path = AskSavePath(*this, QStringLiteral("Тесселлон (*.tsn)"), QStringLiteral("tsn"));
+  const QString path =
+      AskSavePath(*this, QStringLiteral("Тесселлон (*.tsn)"), QStringLiteral("tsn"));
   if (path.isEmpty()) return;
   openDialogFolder = FolderWithSeparator(path);
   SaveWith(*this, path, WriteTsn);
 }
 
 void MainWindow::exportXml() {
-  const QString path = AskSavePath(*this, QStringLiteral("webpbn XML (*.xml)"), QStringLiteral("xml"));
+  const QString path =
+      AskSavePath(*this, QStringLiteral("webpbn XML (*.xml)"), QStringLiteral("xml"));
   if (path.isEmpty()) return;
   openDialogFolder = FolderWithSeparator(path);
   SaveWith(*this, path, WriteWebpbnXml);

@@ -47,8 +47,9 @@ void MainWindow::SetGridsVisible(bool visible) {
   // Hiding the focused grid hands the focus on; the user's clue cell must
   // keep it once the grids are back.
   if (!visible) focusBeforeIntro_ = focusWidget();
-  for (QWidget* control : {static_cast<QWidget*>(rowClueGrid), static_cast<QWidget*>(columnClueGrid),
-                           static_cast<QWidget*>(pictureGrid), static_cast<QWidget*>(statusPanels)})
+  for (QWidget* control :
+       {static_cast<QWidget*>(rowClueGrid), static_cast<QWidget*>(columnClueGrid),
+        static_cast<QWidget*>(pictureGrid), static_cast<QWidget*>(statusPanels)})
     control->setVisible(visible);
   if (visible && focusBeforeIntro_) {
     focusBeforeIntro_->setFocus();
@@ -77,7 +78,9 @@ void MainWindow::SetIntroCanvasShown(bool shown) {
   introSurface_ = std::make_unique<IntroSurface>(clientArea, WindowColor());
 }
 
-QImage& MainWindow::IntroCanvas() { return introSurface_ ? introSurface_->Image() : noIntroCanvas_; }
+QImage& MainWindow::IntroCanvas() {
+  return introSurface_ ? introSurface_->Image() : noIntroCanvas_;
+}
 
 void MainWindow::RepaintNow() {
   if (introSurface_)

@@ -29,7 +29,7 @@ QFont ClueFont() {
 }
 
 StringGrid* MakeClueGrid(QWidget* parent, const QString& name, const QRect& place, int cols,
-                          int rows, bool tabMoves) {
+                         int rows, bool tabMoves) {
   auto* grid = new StringGrid(parent);
   grid->setObjectName(name);
   grid->setGeometry(place);
@@ -49,10 +49,10 @@ void MainWindow::BuildControls() {
   clientArea->setObjectName(QStringLiteral("clientArea"));
   setCentralWidget(clientArea);
 
-  rowClueGrid = MakeClueGrid(clientArea, QStringLiteral("rowClueGrid"), QRect(8, 72, 65, 241), 4,
-                             8, true);
-  columnClueGrid = MakeClueGrid(clientArea, QStringLiteral("columnClueGrid"), QRect(72, 8, 241, 65), 10,
-                             3, false);
+  rowClueGrid =
+      MakeClueGrid(clientArea, QStringLiteral("rowClueGrid"), QRect(8, 72, 65, 241), 4, 8, true);
+  columnClueGrid = MakeClueGrid(clientArea, QStringLiteral("columnClueGrid"), QRect(72, 8, 241, 65),
+                                10, 3, false);
   pictureGrid = new StringGrid(clientArea);
   pictureGrid->setObjectName(QStringLiteral("pictureGrid"));
   pictureGrid->setGeometry(72, 72, 241, 241);
@@ -63,15 +63,12 @@ void MainWindow::BuildControls() {
   pictureGrid->setFocusPolicy(Qt::NoFocus);
   setTabOrder(rowClueGrid, columnClueGrid);
 
-  rowClueGrid->SetDrawCell([this](QPainter& p, int c, int r, const QRect& rect) {
-    DrawRowClueCell(p, c, r, rect);
-  });
-  columnClueGrid->SetDrawCell([this](QPainter& p, int c, int r, const QRect& rect) {
-    DrawColumnClueCell(p, c, r, rect);
-  });
-  pictureGrid->SetDrawCell([this](QPainter& p, int c, int r, const QRect& rect) {
-    DrawPictureCell(p, c, r, rect);
-  });
+  rowClueGrid->SetDrawCell(
+      [this](QPainter& p, int c, int r, const QRect& rect) { DrawRowClueCell(p, c, r, rect); });
+  columnClueGrid->SetDrawCell(
+      [this](QPainter& p, int c, int r, const QRect& rect) { DrawColumnClueCell(p, c, r, rect); });
+  pictureGrid->SetDrawCell(
+      [this](QPainter& p, int c, int r, const QRect& rect) { DrawPictureCell(p, c, r, rect); });
   rowClueGrid->SetSelectCell([this](int c, int r) { return SelectRowClueCell(c, r); });
   columnClueGrid->SetSelectCell([this](int c, int r) { return SelectColumnClueCell(c, r); });
 
@@ -82,9 +79,8 @@ void MainWindow::BuildControls() {
   statusPanels->SetPanelText(1, QStringLiteral("Найдено вариантов:"));
   statusPanels->SetPanelText(2, QStringLiteral("Текущий цвет:"));
   statusPanels->SetOwnerDrawn(3, true);
-  statusPanels->SetDrawPanel([this](QPainter& p, int panel, const QRect& rect) {
-    DrawStatusPanel(p, panel, rect);
-  });
+  statusPanels->SetDrawPanel(
+      [this](QPainter& p, int panel, const QRect& rect) { DrawStatusPanel(p, panel, rect); });
 
   cancelSearchButton = new QPushButton(QStringLiteral("Cancel"), clientArea);
   cancelSearchButton->setObjectName(QStringLiteral("cancelSearchButton"));
@@ -113,7 +109,7 @@ void MainWindow::KeepBottomControlsInPlace() {
   const int height = clientArea->height();
   statusPanels->setGeometry(0, height - kStatusBarHeight, width, kStatusBarHeight);
   cancelSearchButton->move(width - kButtonRightGap - cancelSearchButton->width(),
-                height - kButtonBottomGap - cancelSearchButton->height());
+                           height - kButtonBottomGap - cancelSearchButton->height());
 }
 
 void MainWindow::ApplyGridSizes() {

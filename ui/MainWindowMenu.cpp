@@ -33,8 +33,10 @@ void MainWindow::BuildMenu() {
   };
 
   QMenu* file = AddMenu(bar, QStringLiteral("fileMenu"), QStringLiteral("Файл"), fileMenu);
-  item(file, QStringLiteral("openAction"), QStringLiteral("Открыть"), openAction, &MainWindow::openFile, Qt::Key_F3);
-  item(file, QStringLiteral("saveAction"), QStringLiteral("Сохранить"), saveAction, &MainWindow::saveFile, Qt::Key_F2);
+  item(file, QStringLiteral("openAction"), QStringLiteral("Открыть"), openAction,
+       &MainWindow::openFile, Qt::Key_F3);
+  item(file, QStringLiteral("saveAction"), QStringLiteral("Сохранить"), saveAction,
+       &MainWindow::saveFile, Qt::Key_F2);
   item(file, QStringLiteral("exportXmlAction"), QStringLiteral("Экспорт в XML"), exportXmlAction,
        &MainWindow::exportXml);
   AddSeparator(file, QStringLiteral("fileSeparator"), fileSeparator);
@@ -44,38 +46,50 @@ void MainWindow::BuildMenu() {
   connect(quitAction, &QAction::triggered, this, &QWidget::close);
 
   QMenu* view = AddMenu(bar, QStringLiteral("viewMenu"), QStringLiteral("Вид"), viewMenu);
-  item(view, QStringLiteral("cellSizeAction"), QStringLiteral("Размер клетки"), cellSizeAction, &MainWindow::editCellSize);
-  item(view, QStringLiteral("gridSizeAction"), QStringLiteral("Кол-во клеток"), gridSizeAction, &MainWindow::editGridSize);
+  item(view, QStringLiteral("cellSizeAction"), QStringLiteral("Размер клетки"), cellSizeAction,
+       &MainWindow::editCellSize);
+  item(view, QStringLiteral("gridSizeAction"), QStringLiteral("Кол-во клеток"), gridSizeAction,
+       &MainWindow::editGridSize);
   AddSeparator(view, QStringLiteral("viewSeparator"), viewSeparator);
-  item(view, QStringLiteral("paletteAction"), QStringLiteral("Палитра"), paletteAction, &MainWindow::editPalette);
+  item(view, QStringLiteral("paletteAction"), QStringLiteral("Палитра"), paletteAction,
+       &MainWindow::editPalette);
 
-  QMenu* picture = AddMenu(bar, QStringLiteral("pictureMenu"), QStringLiteral("Рисунок"), pictureMenu);
-  item(picture, QStringLiteral("buildAction"), QStringLiteral("Построить"), buildAction, &MainWindow::build,
-       Qt::Key_F9);
-  item(picture, QStringLiteral("newAction"), QStringLiteral("Новый"), newAction, &MainWindow::newPuzzle);
-  item(picture, QStringLiteral("clearAction"), QStringLiteral("Очистить"), clearAction, &MainWindow::clearPicture,
-       Qt::Key_F8);
-  item(picture, QStringLiteral("traceAction"), QStringLiteral("Трассировка"), traceAction, &MainWindow::buildWithTrace,
-       Qt::Key_F7);
-  item(picture, QStringLiteral("enterNumbersAction"), QStringLiteral("Ввести числа"), enterNumbersAction, &MainWindow::enterNumbers);
+  QMenu* picture =
+      AddMenu(bar, QStringLiteral("pictureMenu"), QStringLiteral("Рисунок"), pictureMenu);
+  item(picture, QStringLiteral("buildAction"), QStringLiteral("Построить"), buildAction,
+       &MainWindow::build, Qt::Key_F9);
+  item(picture, QStringLiteral("newAction"), QStringLiteral("Новый"), newAction,
+       &MainWindow::newPuzzle);
+  item(picture, QStringLiteral("clearAction"), QStringLiteral("Очистить"), clearAction,
+       &MainWindow::clearPicture, Qt::Key_F8);
+  item(picture, QStringLiteral("traceAction"), QStringLiteral("Трассировка"), traceAction,
+       &MainWindow::buildWithTrace, Qt::Key_F7);
+  item(picture, QStringLiteral("enterNumbersAction"), QStringLiteral("Ввести числа"),
+       enterNumbersAction, &MainWindow::enterNumbers);
   AddSeparator(picture, QStringLiteral("pictureSeparator"), pictureSeparator);
   // Check marks follow the settings: handlers set them, Qt's own toggle is
   // overwritten each time.
-  item(picture, QStringLiteral("colorAssignmentAction"), QStringLiteral("Задание цвета"), colorAssignmentAction, &MainWindow::toggleColorAssignment);
+  item(picture, QStringLiteral("colorAssignmentAction"), QStringLiteral("Задание цвета"),
+       colorAssignmentAction, &MainWindow::toggleColorAssignment);
   colorAssignmentAction->setCheckable(true);
-  item(picture, QStringLiteral("changeCurrentColorAction"), QStringLiteral("Изменить текущий цвет"), changeCurrentColorAction,
-       &MainWindow::changeCurrentColor);
+  item(picture, QStringLiteral("changeCurrentColorAction"), QStringLiteral("Изменить текущий цвет"),
+       changeCurrentColorAction, &MainWindow::changeCurrentColor);
   changeCurrentColorAction->setEnabled(false);
 
-  QMenu* setup = AddMenu(bar, QStringLiteral("settingsMenu"), QStringLiteral("Настройки"), settingsMenu);
-  item(setup, QStringLiteral("algorithmAction"), QStringLiteral("Алгоритм"), algorithmAction, &MainWindow::editAlgorithmSettings);
-  item(setup, QStringLiteral("introAction"), QStringLiteral("Заставка"), introAction, &MainWindow::toggleIntro);
+  QMenu* setup =
+      AddMenu(bar, QStringLiteral("settingsMenu"), QStringLiteral("Настройки"), settingsMenu);
+  item(setup, QStringLiteral("algorithmAction"), QStringLiteral("Алгоритм"), algorithmAction,
+       &MainWindow::editAlgorithmSettings);
+  item(setup, QStringLiteral("introAction"), QStringLiteral("Заставка"), introAction,
+       &MainWindow::toggleIntro);
   introAction->setCheckable(true);
   introAction->setChecked(true);
 
   QMenu* help = AddMenu(bar, QStringLiteral("helpMenu"), QStringLiteral("Помощь"), helpMenu);
-  item(help, QStringLiteral("aboutAction"), QStringLiteral("О программе"), aboutAction, &MainWindow::showAbout,
-       Qt::Key_F1);
+  item(help, QStringLiteral("aboutAction"), QStringLiteral("О программе"), aboutAction,
+       &MainWindow::showAbout, Qt::Key_F1);
 }
 
-QList<QAction*> MainWindow::TopLevelMenus() const { return {fileMenu, viewMenu, pictureMenu, settingsMenu, helpMenu}; }
+QList<QAction*> MainWindow::TopLevelMenus() const {
+  return {fileMenu, viewMenu, pictureMenu, settingsMenu, helpMenu};
+}

@@ -12,10 +12,10 @@ class Prompter {
  public:
   struct FileRequest {
     QString title;
-    QStringList filters;     // e.g. "Головоломки (*.tsn *.TSN)"
-    QString defaultSuffix;   // added to a typed name without one, e.g. "tsn"
-    QString initialName;     // file name proposed in the dialog
-    QString initialDir;      // folder the dialog starts in; empty = its own default
+    QStringList filters;    // e.g. "Головоломки (*.tsn *.TSN)"
+    QString defaultSuffix;  // added to a typed name without one, e.g. "tsn"
+    QString initialName;    // file name proposed in the dialog
+    QString initialDir;     // folder the dialog starts in; empty = its own default
   };
 
   virtual ~Prompter() = default;

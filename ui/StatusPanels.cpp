@@ -45,7 +45,8 @@ QRect StatusPanels::PanelFrame(int panel) const {
   int left = 0;
   for (int i = 0; i < panel; ++i) left += panels_[i].width;
   const bool last = panel == PanelCount() - 1;
-  const int width = last ? std::max(panels_[panel].width, this->width() - left) : panels_[panel].width;
+  const int width =
+      last ? std::max(panels_[panel].width, this->width() - left) : panels_[panel].width;
   return QRect(left, 2, width - kPanelGap, height() - 2);
 }
 

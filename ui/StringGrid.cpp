@@ -144,12 +144,24 @@ void StringGrid::resizeEvent(QResizeEvent* e) {
 
 void StringGrid::keyPressEvent(QKeyEvent* e) {
   switch (e->key()) {
-    case Qt::Key_Left: MoveBy(-1, 0); return;
-    case Qt::Key_Right: MoveBy(1, 0); return;
-    case Qt::Key_Up: MoveBy(0, -1); return;
-    case Qt::Key_Down: MoveBy(0, 1); return;
-    case Qt::Key_Home: MoveBy(-selCol_, 0); return;
-    case Qt::Key_End: MoveBy(colCount_ - 1 - selCol_, 0); return;
+    case Qt::Key_Left:
+      MoveBy(-1, 0);
+      return;
+    case Qt::Key_Right:
+      MoveBy(1, 0);
+      return;
+    case Qt::Key_Up:
+      MoveBy(0, -1);
+      return;
+    case Qt::Key_Down:
+      MoveBy(0, 1);
+      return;
+    case Qt::Key_Home:
+      MoveBy(-selCol_, 0);
+      return;
+    case Qt::Key_End:
+      MoveBy(colCount_ - 1 - selCol_, 0);
+      return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_F2:

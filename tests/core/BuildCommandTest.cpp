@@ -15,7 +15,8 @@ struct BuildFixture {
   Settings settings;
   SolverFlags Flags;
   FakeSolverHost Host;
-  BuildFixture(const std::vector<std::string>& rows, const std::vector<std::string>& cols, int colors = 2)
+  BuildFixture(const std::vector<std::string>& rows, const std::vector<std::string>& cols,
+               int colors = 2)
       : puzzle(MakePuzzle(rows, cols, colors)) {}
   BuildOutcome Run() { return RunBuild(puzzle, settings, Flags, Host); }
 };
@@ -40,12 +41,24 @@ TEST(BuildCommand, ChecksReportTheFirstFailingLineRowsFirst) {
       {"sum over a byte", {"200 100", "1"}, {"1", "1"}, 2, "Много: строка 0", false},
       {"empty before overfull", {"1 1 1", "1"}, {"", "1"}, 2, "Пустo: столбец 0", false},
       {"colour 0", {"1", "1 1/0"}, {"1", "1"}, 2, "Недопустимый цвет: строка 1, отрезок 1", true},
-      {"colour outside the palette", {"1", "1"}, {"1/1", "1/3"}, 3,
-       "Недопустимый цвет: столбец 1, отрезок 0", true},
-      {"colour checked before emptiness", {"", "1"}, {"1", "1/2"}, 2,
-       "Недопустимый цвет: столбец 1, отрезок 0", true},
-      {"row colour before column colour", {"1", "1/5"}, {"1/5", "1"}, 2,
-       "Недопустимый цвет: строка 1, отрезок 0", true},
+      {"colour outside the palette",
+       {"1", "1"},
+       {"1/1", "1/3"},
+       3,
+       "Недопустимый цвет: столбец 1, отрезок 0",
+       true},
+      {"colour checked before emptiness",
+       {"", "1"},
+       {"1", "1/2"},
+       2,
+       "Недопустимый цвет: столбец 1, отрезок 0",
+       true},
+      {"row colour before column colour",
+       {"1", "1/5"},
+       {"1/5", "1"},
+       2,
+       "Недопустимый цвет: строка 1, отрезок 0",
+       true},
   };
   for (const CheckCase& c : cases) {
     BuildFixture build(c.Rows, c.Cols, c.Colors);
@@ -55,7 +68,8 @@ TEST(BuildCommand, ChecksReportTheFirstFailingLineRowsFirst) {
     EXPECT_EQ(outcome.Message, c.Message) << c.Name;
     EXPECT_EQ(build.Host.Messages, std::vector<std::string>{c.Message}) << c.Name;
     const std::vector<std::string> undetermined = {"??", "??"};
-    EXPECT_EQ(PictureText(build.puzzle), c.PictureUntouched ? kKnownPicture : undetermined) << c.Name;
+    EXPECT_EQ(PictureText(build.puzzle), c.PictureUntouched ? kKnownPicture : undetermined)
+        << c.Name;
     EXPECT_EQ(build.Host.Repaints, 0) << c.Name;
     EXPECT_TRUE(build.Host.Status.empty()) << c.Name;
   }
@@ -84,7 +98,8 @@ TEST(BuildCommand, EmptyAndZeroClueCellsAreSkipped) {
 TEST(BuildCommand, PriorityOrder) {
   LineBytes order{};
   OrderByWeight({255, 0.5, 255, 2}, order);
-  EXPECT_EQ((std::vector<int>{order[0], order[1], order[2], order[3]}), (std::vector<int>{0, 2, 3, 1}));
+  EXPECT_EQ((std::vector<int>{order[0], order[1], order[2], order[3]}),
+            (std::vector<int>{0, 2, 3, 1}));
   // Clues needing all or all but one cell weigh 255; otherwise length / count².
   EXPECT_EQ(LineWeight(9, 2, 10), 255.0);
   EXPECT_EQ(LineWeight(10, 1, 10), 255.0);
@@ -116,7 +131,8 @@ TEST(BuildCommand, SolvedReportsOneVariantAndEnds) {
     EXPECT_EQ(outcome.VariantCount, 0);
     EXPECT_EQ(outcome.TotalMs, 5u);
     EXPECT_GT(outcome.LinesAnalysed, 5u);
-    // Repainted blank before the run, and again at the end only when nothing was painted on the way.
+    // Repainted blank before the run, and again at the end only when nothing was painted on the
+    // way.
     EXPECT_EQ(build.Host.Repaints, degree == 3 ? 2 : 1) << degree;
     EXPECT_EQ(build.Host.SearchControls.size(), 0u);
   }
@@ -135,14 +151,16 @@ TEST(BuildCommand, OutcomeMessagesOfTheOtherResults) {
     BuildFixture build({"2", "2"}, {"1", "1"});
     const BuildOutcome outcome = build.Run();
     EXPECT_EQ(outcome.Result, DeductionResult::Conflict);
-    EXPECT_EQ(build.Host.Messages, std::vector<std::string>{"Некорректное условие: строка 1, отрезок 0"});
+    EXPECT_EQ(build.Host.Messages,
+              std::vector<std::string>{"Некорректное условие: строка 1, отрезок 0"});
     EXPECT_TRUE(outcome.ConflictIsRow);
     EXPECT_EQ(outcome.LinesAnalysed, 4u);  // row 0, both columns, then row 1 in conflict
   }
   {
     BuildFixture build({"1/2", "1/1"}, {"1/1"}, 3);
     build.Run();
-    EXPECT_EQ(build.Host.Messages, std::vector<std::string>{"Некорректное условие: столбец 0, отрезок 255"});
+    EXPECT_EQ(build.Host.Messages,
+              std::vector<std::string>{"Некорректное условие: столбец 0, отрезок 255"});
   }
   {
     BuildFixture build({"1 1", "1", "1 1"}, {"1 1", "1", "1 1"});
@@ -163,8 +181,10 @@ void ExpectSatisfies(const Puzzle& puzzle, const std::vector<std::string>& rows,
                      const std::vector<std::string>& cols) {
   const std::vector<std::string> picture = PictureText(puzzle);
   const std::vector<std::string> rowClues = RowCluesOf(picture), colClues = ColCluesOf(picture);
-  for (std::size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(rowClues[r], NormalisedClues(rows[r])) << "row " << r;
-  for (std::size_t c = 0; c < cols.size(); ++c) EXPECT_EQ(colClues[c], NormalisedClues(cols[c])) << "column " << c;
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    EXPECT_EQ(rowClues[r], NormalisedClues(rows[r])) << "row " << r;
+  for (std::size_t c = 0; c < cols.size(); ++c)
+    EXPECT_EQ(colClues[c], NormalisedClues(cols[c])) << "column " << c;
 }
 
 struct EndToEndCase {
@@ -176,12 +196,14 @@ struct EndToEndCase {
 
 TEST(BuildCommand, EndToEndPuzzlesSolveToTheirPictures) {
   const EndToEndCase cases[] = {
-      {"black and white boxes", 2,
+      {"black and white boxes",
+       2,
        {"8", "1 1", "1 4 1", "1 1 1 1", "1 4 3", "1 1 1", "8 1", "3"},
        {"7", "1 1", "1 3 1", "1 1 1 1", "1 1 1 1", "1 3 1", "1 1", "8", "1 1", "4"},
        {"########..", "#......#..", "#.####.#..", "#.#..#.#..", "#.####.###", "#......#.#",
         "########.#", ".......###"}},
-      {"three colours touching", 4,
+      {"three colours touching",
+       4,
        {"2/1 2/2 1/3", "1/1 1/2 1/3", "3/3 2/1", "1/2 1/2", "2/2 1/1 2/3"},
        {"2/1 1/3 1/2", "1/1 1/3 2/2", "2/2 1/3 1/1", "1/2 1/1 1/2 1/3", "2/3 1/1 1/3"},
        {"##223", "#.2.3", "333##", ".2.2.", "22#33"}},
@@ -200,7 +222,7 @@ TEST(BuildCommand, EndToEndContradictoryPuzzleKeepsAConsistentPartialPicture) {
   // The boxes with their last column claiming five cells: the rows hold 36
   // cells, the columns 37, so no picture exists.
   BuildFixture build({"8", "1 1", "1 4 1", "1 1 1 1", "1 4 3", "1 1 1", "8 1", "3"},
-               {"7", "1 1", "1 3 1", "1 1 1 1", "1 1 1 1", "1 3 1", "1 1", "8", "1 1", "5"});
+                     {"7", "1 1", "1 3 1", "1 1 1 1", "1 1 1 1", "1 3 1", "1 1", "8", "1 1", "5"});
   const BuildOutcome outcome = build.Run();
   ASSERT_EQ(outcome.Result, DeductionResult::Conflict);
   EXPECT_EQ(outcome.Message.rfind("Некорректное условие: ", 0), 0u);

@@ -13,7 +13,8 @@
 namespace {
 // Clues of a picture given as colour indices, right-aligned rows and
 // bottom-aligned columns in clue grids of the given sizes.
-Puzzle PuzzleOfPicture(const std::vector<std::vector<int>>& picture, int colors, int clueCols, int clueRows) {
+Puzzle PuzzleOfPicture(const std::vector<std::vector<int>>& picture, int colors, int clueCols,
+                       int clueRows) {
   const int rows = static_cast<int>(picture.size()), cols = static_cast<int>(picture[0].size());
   Puzzle puzzle;
   InitStartupPuzzle(puzzle, static_cast<std::uint8_t>(rows), static_cast<std::uint8_t>(cols),
@@ -95,7 +96,8 @@ TEST(BuildLimits, RandomLargePicturesAgreeWithTheirSource) {
     host.AnswerUnscripted = false;
     const BuildOutcome outcome = RunBuild(puzzle, settings, flags, host);
     ASSERT_TRUE(outcome.Result) << outcome.Message;
-    EXPECT_TRUE(*outcome.Result == DeductionResult::Solved || *outcome.Result == DeductionResult::Stalled)
+    EXPECT_TRUE(*outcome.Result == DeductionResult::Solved ||
+                *outcome.Result == DeductionResult::Stalled)
         << c.Colors << " colours: " << outcome.Message;
     // A solution found by guessing may be another picture with these clues.
     if (outcome.VariantCount > 0) continue;

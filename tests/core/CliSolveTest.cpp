@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "PuzzleText.h"
 #include "JsonReader.h"
+#include "PuzzleText.h"
 #include "io/TsnFormat.h"
 
 namespace {
@@ -140,20 +140,19 @@ const PictureRows kUniqueSolution = {"...#", "###.", "###.", ".###"};
 const std::vector<std::string> kTwoRows = {"3", "1", "2", "2"};
 const std::vector<std::string> kTwoCols = {"1", "4", "1 1", "1"};
 const std::vector<PictureRows> kTwoSolutions = {{".###", ".#..", ".##.", "##.."},
-                                                 {".###", ".#..", "##..", ".##."}};
+                                                {".###", ".#..", "##..", ".##."}};
 
 const std::vector<std::string> kFourRows = {"1 1", "1", "2", "1"};
 const std::vector<std::string> kFourCols = {"1 1", "1", "1 1", "1"};
 const std::vector<PictureRows> kFourSolutions = {{"#..#", "..#.", "##..", "..#."},
-                                                  {"#.#.", "...#", ".##.", "#..."},
-                                                  {"#.#.", "...#", "##..", "..#."},
-                                                  {"#.#.", ".#..", "..##", "#..."}};
+                                                 {"#.#.", "...#", ".##.", "#..."},
+                                                 {"#.#.", "...#", "##..", "..#."},
+                                                 {"#.#.", ".#..", "..##", "#..."}};
 
 // Row clues cover 6 cells, column clues 5: no picture, yet every line on
 // its own still fits, so only the search can tell.
 const std::vector<std::string> kNoneRows = {"2", "1", "2", "1"};
 const std::vector<std::string> kNoneCols = {"1", "1", "1", "2"};
-
 
 TEST_F(CliSolve, DeductionOutcomes) {
   struct Case {
@@ -164,19 +163,33 @@ TEST_F(CliSolve, DeductionOutcomes) {
     PictureRows Picture;
   };
   const Case cases[] = {
-      {"solved .tsn", WriteTsnOf("l.tsn", {"2", "1"}, {"2", "1"}), "solved", "Конец",
-       {"##", "#."}},
-      {"solved colours touch", WriteTsnOf("c.tsn", {"3/1 2/2"}, {"1", "1", "1", "1/2", "1/2"}, 3),
-       "solved", "Конец", {"###22"}},
-      {"solved .cwd", Write("x.cwd", Cwd({"1 1", "1", "1 1"}, {"1 1", "1", "1 1"})), "solved",
-       "Конец", {"#.#", ".#.", "#.#"}},
+      {"solved .tsn", WriteTsnOf("l.tsn", {"2", "1"}, {"2", "1"}), "solved", "Конец", {"##", "#."}},
+      {"solved colours touch",
+       WriteTsnOf("c.tsn", {"3/1 2/2"}, {"1", "1", "1", "1/2", "1/2"}, 3),
+       "solved",
+       "Конец",
+       {"###22"}},
+      {"solved .cwd",
+       Write("x.cwd", Cwd({"1 1", "1", "1 1"}, {"1 1", "1", "1 1"})),
+       "solved",
+       "Конец",
+       {"#.#", ".#.", "#.#"}},
       {"extension in any case", Write("UPPER.CwD", Cwd({"1"}, {"1"})), "solved", "Конец", {"#"}},
-      {"conflict", WriteTsnOf("k.tsn", {"2", "1"}, {"1", "1"}), "conflict",
-       "Некорректное условие: строка 1, отрезок 0", {"##", ".."}},
-      {"empty row", WriteTsnOf("e.tsn", {"1", ""}, {"1", "1"}), "invalid", "Пустo: строка 1",
+      {"conflict",
+       WriteTsnOf("k.tsn", {"2", "1"}, {"1", "1"}),
+       "conflict",
+       "Некорректное условие: строка 1, отрезок 0",
+       {"##", ".."}},
+      {"empty row",
+       WriteTsnOf("e.tsn", {"1", ""}, {"1", "1"}),
+       "invalid",
+       "Пустo: строка 1",
        {"??", "??"}},
-      {"overfull column", WriteTsnOf("o.tsn", {"1", "1"}, {"1 1", "1"}), "invalid",
-       "Много: столбец 0", {"??", "??"}},
+      {"overfull column",
+       WriteTsnOf("o.tsn", {"1", "1"}, {"1 1", "1"}),
+       "invalid",
+       "Много: столбец 0",
+       {"??", "??"}},
   };
   for (const Case& c : cases) {
     const auto reports = RunJson({c.File}, c.Status == std::string("solved") ? 0 : 1);
@@ -187,8 +200,8 @@ TEST_F(CliSolve, DeductionOutcomes) {
     EXPECT_EQ(r["message"].String, c.Message) << c.Name;
     EXPECT_EQ(PictureOf(r["picture"]), c.Picture) << c.Name;
     const bool solved = c.Status == std::string("solved");
-    EXPECT_EQ(SolutionsOf(r), solved ? std::vector<PictureRows>{c.Picture}
-                                     : std::vector<PictureRows>{})
+    EXPECT_EQ(SolutionsOf(r),
+              solved ? std::vector<PictureRows>{c.Picture} : std::vector<PictureRows>{})
         << c.Name;
     EXPECT_EQ(r["time_ms"].Kind, JsonValue::Kind::Number) << c.Name;
     const bool built = c.Status != std::string("invalid");
@@ -233,12 +246,12 @@ TEST_F(CliSolve, StalledBuildEndsWithTheSearchsMessage) {
   EXPECT_EQ(reports[0]["status"].String, "none");
   EXPECT_EQ(reports[0]["message"].String, "Больше вариантов нет");
   EXPECT_TRUE(reports[0]["solutions"].Array.empty());
-  EXPECT_EQ(PictureOf(reports[0]["picture"]),
-            (PictureRows{"????", "????", "????", "????"}));
+  EXPECT_EQ(PictureOf(reports[0]["picture"]), (PictureRows{"????", "????", "????", "????"}));
 }
 
 TEST_F(CliSolve, SearchRunsOutAfterTheUniqueSolution) {
-  const auto reports = RunJson({"--solutions", "5", Write("u.cwd", Cwd(kUniqueRows, kUniqueCols))}, 0);
+  const auto reports =
+      RunJson({"--solutions", "5", Write("u.cwd", Cwd(kUniqueRows, kUniqueCols))}, 0);
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0]["status"].String, "unique");
   EXPECT_EQ(reports[0]["message"].String, "Больше вариантов нет");
@@ -312,7 +325,8 @@ TEST_F(CliSolve, TraceListsEveryExaminedLine) {
   // One confirmation per line the engine examined, each naming the line.
   EXPECT_EQ(trace.Array.size(), static_cast<size_t>(reports[0]["lines_analyzed"].Number));
   for (const JsonValue& t : trace.Array)
-    EXPECT_TRUE(t.String.rfind("Строка ", 0) == 0 || t.String.rfind("Столбец ", 0) == 0) << t.String;
+    EXPECT_TRUE(t.String.rfind("Строка ", 0) == 0 || t.String.rfind("Столбец ", 0) == 0)
+        << t.String;
   EXPECT_EQ(reports[0]["status"].String, "solved");
 
   const CliRun text = Run({"--trace", file});
@@ -343,9 +357,13 @@ TEST_F(CliSolve, FileNamesAreEscapedInJson) {
 
 TEST_F(CliSolve, UsageErrors) {
   const std::string file = WriteTsnOf("s.tsn", {"1"}, {"1"});
-  const std::vector<std::vector<std::string>> cases = {
-      {}, {"--json"}, {"--frobnicate", file}, {"--solutions"},
-      {"--solutions", "two", file}, {"--solutions=-1", file}, {file, "--solutions", "1x"}};
+  const std::vector<std::vector<std::string>> cases = {{},
+                                                       {"--json"},
+                                                       {"--frobnicate", file},
+                                                       {"--solutions"},
+                                                       {"--solutions", "two", file},
+                                                       {"--solutions=-1", file},
+                                                       {file, "--solutions", "1x"}};
   for (const auto& args : cases) {
     const CliRun run = Run(args);
     EXPECT_EQ(run.ExitCode, 2) << ::testing::PrintToString(args);

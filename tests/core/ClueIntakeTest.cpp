@@ -43,8 +43,8 @@ TEST(BuildClueIntake, ReadsRowCluesRowByRowThenColumnCluesClueRowByClueRow) {
   intake.ColGrid = {{{0, 0}, "1"}, {{2, 1}, "$1F"}, {{1, 1}, "0"}};
   ASSERT_TRUE(intake.Run());
   EXPECT_TRUE(intake.Host.Messages.empty());
-  EXPECT_EQ(intake.Reads, (std::vector<std::string>{"R 0,0", "R 1,0", "R 0,1", "R 1,1", "C 0,0", "C 1,0",
-                                                    "C 2,0", "C 0,1", "C 1,1", "C 2,1"}));
+  EXPECT_EQ(intake.Reads, (std::vector<std::string>{"R 0,0", "R 1,0", "R 0,1", "R 1,1", "C 0,0",
+                                                    "C 1,0", "C 2,0", "C 0,1", "C 1,1", "C 2,1"}));
   EXPECT_EQ(intake.puzzle.RowNumbers, (ByteGrid{{3, 2}, {0, 7}}));
   EXPECT_EQ(intake.puzzle.ColNumbers, (ByteGrid{{1, 0, 0}, {0, 0, 31}}));
 }

@@ -97,9 +97,9 @@ TEST_P(CorpusGoal, BuildFindsExactlyTheGoal) {
 std::string NameOf(const ::testing::TestParamInfo<std::string>& info) {
   std::string name;
   for (char c : info.param)
-    name += c == '/' ? std::string("__") : std::isalnum(static_cast<unsigned char>(c))
-                                               ? std::string(1, c)
-                                               : std::string("_");
+    name += c == '/'                                      ? std::string("__")
+            : std::isalnum(static_cast<unsigned char>(c)) ? std::string(1, c)
+                                                          : std::string("_");
   return name;
 }
 

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
+#include "IoTestSupport.h"
 #include "io/CwdFormat.h"
 #include "io/FileAccess.h"
 #include "io/TsnFormat.h"
-#include "IoTestSupport.h"
 
 namespace {
 
@@ -94,29 +94,37 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"Empty", "", "Строка файла 1: нет числа: число строк рисунка"},
         MalformedCase{"OnlyBlanks", "\n\n \n", "Строка файла 4: нет числа: число строк рисунка"},
         MalformedCase{"NoColumnCount", "2\n", "Строка файла 2: нет числа: число столбцов рисунка"},
-        MalformedCase{"ZeroRows", "0\n1\n", "Строка файла 1: число строк рисунка 0, а допустимо от 1 до 127"},
+        MalformedCase{"ZeroRows", "0\n1\n",
+                      "Строка файла 1: число строк рисунка 0, а допустимо от 1 до 127"},
         MalformedCase{"TooManyColumns", "\n1\n128\n",
                       "Строка файла 3: число столбцов рисунка 128, а допустимо от 1 до 127"},
         MalformedCase{"HugeCount", "1\n99999999999999999999999999\n",
-                      "Строка файла 2: число столбцов рисунка 99999999999999999999999999, а допустимо от 1 до 127"},
-        MalformedCase{"HeaderNotNumber", "rows 2\n", "Строка файла 1: число строк рисунка: «rows» не целое число"},
+                      "Строка файла 2: число столбцов рисунка 99999999999999999999999999, а "
+                      "допустимо от 1 до 127"},
+        MalformedCase{"HeaderNotNumber", "rows 2\n",
+                      "Строка файла 1: число строк рисунка: «rows» не целое число"},
         MalformedCase{"TokenNotNumber", "1\n1\n1 x2\n\n1\n", "Строка файла 3: «x2» не целое число"},
         MalformedCase{"Hex", "1\n1\n0x1\n\n1\n", "Строка файла 3: «0x1» не целое число"},
         MalformedCase{"TooLongToken", "1\n1\n" + std::string(33, '1') + "\n\n1\n",
                       "Строка файла 3: «" + std::string(33, '1') + "» не целое число"},
-        MalformedCase{"OnlyZeros", "1\n1\n0 0\n\n1\n",
-                      "Строка файла 3: в подсказках строки рисунка 0 нет ни одного ненулевого числа"},
-        MalformedCase{"EmptyRowLine", "2\n1\n1\n\n\n1\n",
-                      "Строка файла 4: в подсказках строки рисунка 1 нет ни одного ненулевого числа"},
-        MalformedCase{"EmptyColumnLine", "1\n2\n1\n\n1\n\n",
-                      "Строка файла 6: в подсказках столбца рисунка 1 нет ни одного ненулевого числа"},
-        MalformedCase{"MissingRow", "2\n1\n1\n", "Строка файла 4: файл кончился, нет подсказок строки рисунка 1"},
+        MalformedCase{
+            "OnlyZeros", "1\n1\n0 0\n\n1\n",
+            "Строка файла 3: в подсказках строки рисунка 0 нет ни одного ненулевого числа"},
+        MalformedCase{
+            "EmptyRowLine", "2\n1\n1\n\n\n1\n",
+            "Строка файла 4: в подсказках строки рисунка 1 нет ни одного ненулевого числа"},
+        MalformedCase{
+            "EmptyColumnLine", "1\n2\n1\n\n1\n\n",
+            "Строка файла 6: в подсказках столбца рисунка 1 нет ни одного ненулевого числа"},
+        MalformedCase{"MissingRow", "2\n1\n1\n",
+                      "Строка файла 4: файл кончился, нет подсказок строки рисунка 1"},
         MalformedCase{"MissingSeparator", "1\n1\n1\n",
                       "Строка файла 4: нет строки-разделителя между строками и столбцами"},
         MalformedCase{"MissingColumn", "1\n2\n1\n\n1\n",
                       "Строка файла 6: файл кончился, нет подсказок столбца рисунка 1"},
-        MalformedCase{"TooManyNumbers", kManyNumbers,
-                      "Строка файла 3: в подсказках строки рисунка 0 128 чисел, а допустимо не более 127"}),
+        MalformedCase{
+            "TooManyNumbers", kManyNumbers,
+            "Строка файла 3: в подсказках строки рисунка 0 128 чисел, а допустимо не более 127"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CwdFormat, WidestAllowedLineFixesTheClueCount) {

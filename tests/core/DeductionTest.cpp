@@ -42,7 +42,8 @@ std::vector<int> PassSizes(const std::vector<std::string>& questions) {
 // Replaces list by the spans written as "[0,2) [3,6)".
 void SetSpans(SolverState& s, SpanList& list, const std::string& text) {
   ClearSpanList(s.Nodes, list);
-  for (std::size_t open = text.find('['); open != std::string::npos; open = text.find('[', open + 1)) {
+  for (std::size_t open = text.find('['); open != std::string::npos;
+       open = text.find('[', open + 1)) {
     const std::size_t comma = text.find(',', open), close = text.find(')', open);
     AppendSpanNode(s.Nodes, list, std::stoi(text.substr(open + 1, comma - open - 1)),
                    std::stoi(text.substr(comma + 1, close - comma - 1)));
@@ -131,14 +132,37 @@ TEST(SolverDeduction, SolvedStalledAndConflictResults) {
     int ConflictLine, ConflictClue;
   };
   const Case cases[] = {
-      {"unique", RowCluesOf(kFrame), ColCluesOf(kFrame), 2, DeductionResult::Solved, kFrame, false, 0, 0},
-      {"two solutions", {"1", "1"}, {"1", "1"}, 2, DeductionResult::Stalled, {"??", "??"}, false, 0, 0},
+      {"unique", RowCluesOf(kFrame), ColCluesOf(kFrame), 2, DeductionResult::Solved, kFrame, false,
+       0, 0},
+      {"two solutions",
+       {"1", "1"},
+       {"1", "1"},
+       2,
+       DeductionResult::Stalled,
+       {"??", "??"},
+       false,
+       0,
+       0},
       // Row 0 fills, the columns then empty row 1, which cannot hold its 2.
-      {"row clue without a start", {"2", "2"}, {"1", "1"}, 2, DeductionResult::Conflict,
-       {"##", ".."}, true, 1, 0},
+      {"row clue without a start",
+       {"2", "2"},
+       {"1", "1"},
+       2,
+       DeductionResult::Conflict,
+       {"##", ".."},
+       true,
+       1,
+       0},
       // The column holds a cell of colour 2 but has only a clue of colour 1.
-      {"column without a placement", {"1/2", "1/1"}, {"1/1"}, 3, DeductionResult::Conflict,
-       {"2", "?"}, false, 0, 255},
+      {"column without a placement",
+       {"1/2", "1/1"},
+       {"1/1"},
+       3,
+       DeductionResult::Conflict,
+       {"2", "?"},
+       false,
+       0,
+       255},
   };
   for (const Case& c : cases) {
     SolverFixture fix(c.Rows, c.Cols, c.Colors);
@@ -183,7 +207,8 @@ TEST(SolverDeduction, EveryPaintingDegreeLeavesTheCanvasMatchingThePicture) {
     }
     for (int r = 0; r < 10; ++r)
       for (int c = 0; c < 10; ++c)
-        EXPECT_EQ((canvas[{r, c}]), fix->puzzle.Picture[r][c]) << "degree " << degree << " cell " << r << ',' << c;
+        EXPECT_EQ((canvas[{r, c}]), fix->puzzle.Picture[r][c])
+            << "degree " << degree << " cell " << r << ',' << c;
   }
 }
 
@@ -192,8 +217,8 @@ TEST(SolverDeduction, RedrawChangedPaintsFlaggedRowsThenColumns) {
   fix.State->RowRedraw[1] = true;
   fix.State->ColRedraw[0] = true;
   RedrawChanged(*fix.State);
-  EXPECT_EQ(fix.Host.Log,
-            (std::vector<std::string>{"paint 1,0=255", "paint 1,1=1", "paint 0,0=1", "paint 1,0=255"}));
+  EXPECT_EQ(fix.Host.Log, (std::vector<std::string>{"paint 1,0=255", "paint 1,1=1", "paint 0,0=1",
+                                                    "paint 1,0=255"}));
   EXPECT_FALSE(fix.State->RowRedraw[1]);
   EXPECT_FALSE(fix.State->ColRedraw[0]);
   fix.Host.Log.clear();
@@ -209,10 +234,8 @@ TEST(SolverDeduction, SetCellForSearchNarrowsOnlyTheColumnListsOfOtherColours) {
     const char* After2;  // colour 2's list afterwards
   };
   const Case cases[] = {
-      {"single position", "[2,3) [4,6)", 2, "[4,6)"},
-      {"inside a span", "[0,6)", 2, "[0,2) [3,6)"},
-      {"first of a span", "[2,6)", 2, "[3,6)"},
-      {"last of a span", "[0,3)", 2, "[0,2)"},
+      {"single position", "[2,3) [4,6)", 2, "[4,6)"},  {"inside a span", "[0,6)", 2, "[0,2) [3,6)"},
+      {"first of a span", "[2,6)", 2, "[3,6)"},        {"last of a span", "[0,3)", 2, "[0,2)"},
       {"not listed", "[0,2) [3,6)", 2, "[0,2) [3,6)"},
   };
   for (const Case& c : cases) {

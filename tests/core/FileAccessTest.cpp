@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "io/FileAccess.h"
 #include "IoTestSupport.h"
+#include "io/FileAccess.h"
 
 namespace fs = std::filesystem;
 
@@ -25,7 +25,8 @@ class FileAccess : public testing::Test {
   }
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   size_t EntriesInDir() const {
-    return static_cast<size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+    return static_cast<size_t>(
+        std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
   }
   fs::path dir_;
 };
@@ -55,7 +56,8 @@ TEST_F(FileAccess, MissingFileOrFolderGivesAClearMessage) {
   auto read = ReadWholeFile(Path("none.tsn"));
   ASSERT_FALSE(read.ok());
   EXPECT_EQ(read.error().Kind, ReadFailure::Unreadable);
-  EXPECT_NE(read.error().Message.find("Не удалось прочитать файл " + Path("none.tsn")), std::string::npos);
+  EXPECT_NE(read.error().Message.find("Не удалось прочитать файл " + Path("none.tsn")),
+            std::string::npos);
   EXPECT_FALSE(ReadWholeFile(dir_.string()).ok());
 }
 

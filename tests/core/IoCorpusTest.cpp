@@ -76,8 +76,10 @@ TEST(IoCorpus, ForeignFilesMatchTheirNativeTwins) {
     if (const auto& goal = read.value().Goal) {
       const auto rows = CluesOfRows(*goal);
       const auto cols = CluesOfCols(*goal);
-      for (int r = 0; r < a.RowCount; ++r) EXPECT_EQ(AsPairs(rows[r]), LineClues(a, true, r)) << "row " << r;
-      for (int c = 0; c < a.ColCount; ++c) EXPECT_EQ(AsPairs(cols[c]), LineClues(a, false, c)) << "col " << c;
+      for (int r = 0; r < a.RowCount; ++r)
+        EXPECT_EQ(AsPairs(rows[r]), LineClues(a, true, r)) << "row " << r;
+      for (int c = 0; c < a.ColCount; ++c)
+        EXPECT_EQ(AsPairs(cols[c]), LineClues(a, false, c)) << "col " << c;
       ++goals;
     }
   }

@@ -21,11 +21,12 @@ struct OneLine {
     const std::vector<std::string> crossing(known.size(), "1");
     if (kind == LineKind::Row) {
       Fix = std::make_unique<SolverFixture>(std::vector<std::string>{clues}, crossing, colors,
-                                             std::vector<std::string>{known});
+                                            std::vector<std::string>{known});
     } else {
       std::vector<std::string> column;
       for (char ch : known) column.push_back(std::string(1, ch));
-      Fix = std::make_unique<SolverFixture>(crossing, std::vector<std::string>{clues}, colors, column);
+      Fix = std::make_unique<SolverFixture>(crossing, std::vector<std::string>{clues}, colors,
+                                            column);
     }
   }
   SolverState& S() { return *Fix->State; }
@@ -56,7 +57,8 @@ std::string RangesText(const SpanList& ranges) {
 bool WorkspaceEmpty(const SolverState& s) {
   for (const SpanList& list : s.StartRanges)
     if (!list.Empty()) return false;
-  for (const SpanLists* lists : {&s.CrossAllowed, &s.KnownRuns, &s.Reachable, &s.Certain, &s.Placed})
+  for (const SpanLists* lists :
+       {&s.CrossAllowed, &s.KnownRuns, &s.Reachable, &s.Certain, &s.Placed})
     for (const SpanList& list : *lists)
       if (!list.Empty()) return false;
   return s.ForbiddenStarts.Empty() && s.Uncovered.Empty();
@@ -79,28 +81,100 @@ struct LineCase {
 
 const LineCase kCases[] = {
     // The worked examples.
-    {"two clues, nothing known", "3 2", "??????????", 2, {"[0,7]", "[0,8]"},
-     "??????????", {"", "[0,10)"}, 0, "..........", 0},
-    {"overlapping cores", "4 3", "?????????", 2, {"[0,5]", "[0,6]"},
-     "?###??##?", {"", "[0,9)"}, 5, ".xxx..xx.", 0},
-    {"known cell moves the clue", "3", "????????#?", 2, {"[0,4] [6,7]"},
-     "......?##?", {"", "[6,10)"}, 7, "xxxxxx.x..", 0},
-    {"twins and trimming", "2 2", "?#??????#?", 2, {"[0,1] [3,5] [7,8]", "[0,1] [3,5] [7,8]"},
-     "?#?....?#?", {"", "[0,3) [7,10)"}, 4, "...xxxx...", 0},
-    {"different colours touch", "2/1 3/2", "?????", 3, {"[0,3]", "[0,2]"},
-     "##222", {"", "[0,2)", "[2,5)"}, 5, "xxxxx", 0},
+    {"two clues, nothing known",
+     "3 2",
+     "??????????",
+     2,
+     {"[0,7]", "[0,8]"},
+     "??????????",
+     {"", "[0,10)"},
+     0,
+     "..........",
+     0},
+    {"overlapping cores",
+     "4 3",
+     "?????????",
+     2,
+     {"[0,5]", "[0,6]"},
+     "?###??##?",
+     {"", "[0,9)"},
+     5,
+     ".xxx..xx.",
+     0},
+    {"known cell moves the clue",
+     "3",
+     "????????#?",
+     2,
+     {"[0,4] [6,7]"},
+     "......?##?",
+     {"", "[6,10)"},
+     7,
+     "xxxxxx.x..",
+     0},
+    {"twins and trimming",
+     "2 2",
+     "?#??????#?",
+     2,
+     {"[0,1] [3,5] [7,8]", "[0,1] [3,5] [7,8]"},
+     "?#?....?#?",
+     {"", "[0,3) [7,10)"},
+     4,
+     "...xxxx...",
+     0},
+    {"different colours touch",
+     "2/1 3/2",
+     "?????",
+     3,
+     {"[0,3]", "[0,2]"},
+     "##222",
+     {"", "[0,2)", "[2,5)"},
+     5,
+     "xxxxx",
+     0},
     // Further rules.
-    {"clues fill the line exactly", "3 1 2", "????????", 2, {}, "###.#.##", {"", "[0,3) [4,5) [6,8)"},
-     8, "xxxxxxxx", 0},
-    {"reach lost without a decided cell", "2/2", "?????", 3, {}, "?????", {"", "", "[0,5)"}, 5,
-     "xxxxx", 0},
-    {"known cell in the last position", "2", "?????????#", 2, {"[0,6] [8,8]"}, "........##",
-     {"", "[8,10)"}, 9, "xxxxxxxxx.", 0},
+    {"clues fill the line exactly",
+     "3 1 2",
+     "????????",
+     2,
+     {},
+     "###.#.##",
+     {"", "[0,3) [4,5) [6,8)"},
+     8,
+     "xxxxxxxx",
+     0},
+    {"reach lost without a decided cell",
+     "2/2",
+     "?????",
+     3,
+     {},
+     "?????",
+     {"", "", "[0,5)"},
+     5,
+     "xxxxx",
+     0},
+    {"known cell in the last position",
+     "2",
+     "?????????#",
+     2,
+     {"[0,6] [8,8]"},
+     "........##",
+     {"", "[8,10)"},
+     9,
+     "xxxxxxxxx.",
+     0},
     {"run longer than the clue", "1 2", "??###?", 2, {"[0,0]", ""}, nullptr, {}, 0, "", 1},
     {"no start for clue 2", "1 1 2", "..###.", 2, {"[0,0]", "[0,0]", ""}, nullptr, {}, 0, "", 2},
     {"first clue has no start", "2", "###..", 2, {""}, nullptr, {}, 0, "", 0},
-    {"ranges but no covering block", "1 1", "#.#.#", 2, {"[0,0] [2,2] [4,4]", "[0,0] [2,2] [4,4]"},
-     nullptr, {}, 0, "", 255},
+    {"ranges but no covering block",
+     "1 1",
+     "#.#.#",
+     2,
+     {"[0,0] [2,2] [4,4]", "[0,0] [2,2] [4,4]"},
+     nullptr,
+     {},
+     0,
+     "",
+     255},
     {"known colour without a clue", "1/1", "??2??", 3, {"[0,4]"}, nullptr, {}, 0, "", 255},
 };
 
@@ -129,7 +203,8 @@ TEST(SolverLineAnalysis, StartRangesDecidedCellsSpansAndMarks) {
         ASSERT_FALSE(result.Conflict) << name;
         EXPECT_EQ(line.Cells(), c.After) << name;
         for (std::size_t color = 0; color < c.Spans.size(); ++color)
-          EXPECT_EQ(SpanListText(line.Own()[color]), c.Spans[color]) << name << ", colour " << color;
+          EXPECT_EQ(SpanListText(line.Own()[color]), c.Spans[color])
+              << name << ", colour " << color;
         EXPECT_EQ(result.LineMarks, c.LineMarks) << name;
         EXPECT_EQ(line.Marks(), c.Marks) << name;
         EXPECT_TRUE(line.Redrawn()) << name;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "io/NonFormat.h"
 #include "IoTestSupport.h"
+#include "io/NonFormat.h"
 
 namespace {
 
@@ -22,9 +22,9 @@ TEST(NonFormat, BlackAndWhiteWithPropertiesAndGoal) {
 }
 
 TEST(NonFormat, ColourExtensionAndCountsNamedRowsColumns) {
-  auto read = ParseNon(BytesOf(
-      "rows 2\r\ncolumns 2\r\ncolor a #ff0000\r\ncolor b #00ff00\r\n"
-      "rows\r\n1a 1b\r\n2\r\ncolumns\r\n1a,1\r\n1b,1\r\n"));
+  auto read =
+      ParseNon(BytesOf("rows 2\r\ncolumns 2\r\ncolor a #ff0000\r\ncolor b #00ff00\r\n"
+                       "rows\r\n1a 1b\r\n2\r\ncolumns\r\n1a,1\r\n1b,1\r\n"));
   ASSERT_TRUE(read.ok()) << read.error().Message;
   const Puzzle& p = read.value().puzzle;
   EXPECT_EQ(p.ColorCount, 4);
@@ -61,10 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NonMalformed,
     testing::Values(
         MalformedCase{"Empty", "", "Строка файла 1: не задано число строк рисунка (height)"},
-        MalformedCase{"CountNotANumber", "width x\n", "Строка файла 1: число столбцов «x» не целое число"},
+        MalformedCase{"CountNotANumber", "width x\n",
+                      "Строка файла 1: число столбцов «x» не целое число"},
         MalformedCase{"TooManyLines", "width 2\nheight 128\n",
                       "Строка файла 2: число строк рисунка 128, а допустимо от 1 до 127"},
-        MalformedCase{"BlockBeforeCount", "rows\n1\n", "Строка файла 1: блок rows стоит раньше, чем задан height"},
+        MalformedCase{"BlockBeforeCount", "rows\n1\n",
+                      "Строка файла 1: блок rows стоит раньше, чем задан height"},
         MalformedCase{"TruncatedBlock", "width 1\nheight 3\nrows\n1\n1\n",
                       "Строка файла 6: файл кончился: в блоке rows 2 линий из 3"},
         MalformedCase{"RuleNotANumber", "width 1\nheight 1\nrows\n1,x\n",

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "io/OlsakFormat.h"
 #include "IoTestSupport.h"
+#include "io/OlsakFormat.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
 TEST(OlsakFormat, DeclaredColoursInOrderWithDefaultAndBackground) {
-  auto read = ParseOlsakG(BytesOf(
-      "A small test\n  with comment lines\n#d\n   r:&  red    comment\n   0:   #FFFFF0\n"
-      "   1:*  black\n: rows\n1r 1\n2\n: columns\n1r\n1\n1\n: end\nignored\n"));
+  auto read = ParseOlsakG(
+      BytesOf("A small test\n  with comment lines\n#d\n   r:&  red    comment\n   0:   #FFFFF0\n"
+              "   1:*  black\n: rows\n1r 1\n2\n: columns\n1r\n1\n1\n: end\nignored\n"));
   ASSERT_TRUE(read.ok()) << read.error().Message;
   const Puzzle& p = read.value().puzzle;
   EXPECT_EQ(p.ColorCount, 3);
@@ -59,16 +59,21 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, OlsakMalformed,
     testing::Values(
         MalformedCase{"Empty", "", "Строка файла 1: нет строки «:», открывающей подсказки строк"},
-        MalformedCase{"OnlyComments", "a\nb\n", "Строка файла 3: нет строки «:», открывающей подсказки строк"},
-        MalformedCase{"NoColumnBlock", ":\n1\n", "Строка файла 3: нет строки «:», открывающей подсказки столбцов"},
-        MalformedCase{"UnknownColourName", "#\n r:r  reddish\n:\n", "Строка файла 2: неизвестный цвет «reddish»"},
+        MalformedCase{"OnlyComments", "a\nb\n",
+                      "Строка файла 3: нет строки «:», открывающей подсказки строк"},
+        MalformedCase{"NoColumnBlock", ":\n1\n",
+                      "Строка файла 3: нет строки «:», открывающей подсказки столбцов"},
+        MalformedCase{"UnknownColourName", "#\n r:r  reddish\n:\n",
+                      "Строка файла 2: неизвестный цвет «reddish»"},
         MalformedCase{"UndeclaredLetter", ":\n1q\n:\n1\n", "Строка файла 2: цвет «q» не объявлен"},
         MalformedCase{"CountNotANumber", ":\nx\n:\n1\n",
                       "Строка файла 2: «x» не блок (число с необязательной буквой цвета)"},
-        MalformedCase{"BadDeclaration", "#d\nred\n:\n", "Строка файла 2: ожидалось объявление цвета «буква:знак  цвет»"},
+        MalformedCase{"BadDeclaration", "#d\nred\n:\n",
+                      "Строка файла 2: ожидалось объявление цвета «буква:знак  цвет»"},
         MalformedCase{"BlockWiderThanGrid", ":\n2\n:\n1\n",
                       "Строка файла 2: Строка рисунка 0: блок 2 не помещается в 1 клеток"},
-        MalformedCase{"MoreThan127Lines", ManyRows(128), "Строка файла 129: больше 127 строк или столбцов"}),
+        MalformedCase{"MoreThan127Lines", ManyRows(128),
+                      "Строка файла 129: больше 127 строк или столбцов"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

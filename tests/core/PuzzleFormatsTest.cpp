@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
-#include "io/PuzzleFormats.h"
 #include "IoTestSupport.h"
+#include "io/PuzzleFormats.h"
 
 namespace {
 
 TEST(PuzzleFormats, ExtensionChoosesTheFormatCaseSensitively) {
   const std::pair<const char*, PuzzleFormat> cases[] = {
-      {"a.tsn", PuzzleFormat::Tsn},         {"/x/A.TSN", PuzzleFormat::Tsn},
-      {"a.Tsn", PuzzleFormat::Unsupported}, {"a.cwd", PuzzleFormat::Cwd},
-      {"a.CWD", PuzzleFormat::Cwd},         {"a.Cwd", PuzzleFormat::Unsupported},
-      {"a.xml", PuzzleFormat::WebpbnXml},   {"a.non", PuzzleFormat::Non},
-      {"a.g", PuzzleFormat::OlsakG},        {"noext", PuzzleFormat::Unsupported},
-      {"dir.tsn/file", PuzzleFormat::Unsupported}, {"a.tsn.bak", PuzzleFormat::Unsupported},
+      {"a.tsn", PuzzleFormat::Tsn},
+      {"/x/A.TSN", PuzzleFormat::Tsn},
+      {"a.Tsn", PuzzleFormat::Unsupported},
+      {"a.cwd", PuzzleFormat::Cwd},
+      {"a.CWD", PuzzleFormat::Cwd},
+      {"a.Cwd", PuzzleFormat::Unsupported},
+      {"a.xml", PuzzleFormat::WebpbnXml},
+      {"a.non", PuzzleFormat::Non},
+      {"a.g", PuzzleFormat::OlsakG},
+      {"noext", PuzzleFormat::Unsupported},
+      {"dir.tsn/file", PuzzleFormat::Unsupported},
+      {"a.tsn.bak", PuzzleFormat::Unsupported},
   };
   for (const auto& [name, format] : cases) EXPECT_EQ(FormatOfFileName(name), format) << name;
 }

@@ -6,7 +6,8 @@ namespace {
 // Gives every cell of m a distinct non-zero value derived from its place.
 void Stamp(ByteGrid& m, int salt) {
   for (int r = 0; r < MatrixRows(m); ++r)
-    for (int c = 0; c < MatrixCols(m); ++c) m[r][c] = static_cast<std::uint8_t>(salt + r * 7 + c + 2);
+    for (int c = 0; c < MatrixCols(m); ++c)
+      m[r][c] = static_cast<std::uint8_t>(salt + r * 7 + c + 2);
 }
 
 void ExpectShape(const ByteGrid& m, int rows, int cols, const char* name) {
@@ -33,7 +34,8 @@ struct Counts {
 
 TEST(PuzzleTest, StartupPuzzleIsUndeterminedWithTwoColours) {
   Puzzle p;
-  InitStartupPuzzle(p, kDefaultRowCount, kDefaultColCount, kDefaultColumnClueDepth, kDefaultRowClueDepth);
+  InitStartupPuzzle(p, kDefaultRowCount, kDefaultColCount, kDefaultColumnClueDepth,
+                    kDefaultRowClueDepth);
   ExpectShape(p.RowNumbers, 8, 4, "RowNumbers");
   ExpectShape(p.RowColors, 8, 4, "RowColors");
   ExpectShape(p.ColNumbers, 3, 10, "ColNumbers");
@@ -60,7 +62,8 @@ TEST(PuzzleTest, ReshapeKeepsCommonPartAndFillsNewCells) {
       {8, 10, 3, 4},   // unchanged
   };
   for (const Counts& to : cases) {
-    SCOPED_TRACE(testing::Message() << to.rows << "x" << to.cols << " " << to.clueRows << "/" << to.clueCols);
+    SCOPED_TRACE(testing::Message()
+                 << to.rows << "x" << to.cols << " " << to.clueRows << "/" << to.clueCols);
     Puzzle p;
     InitStartupPuzzle(p, from.rows, from.cols, from.clueRows, from.clueCols);
     Stamp(p.RowNumbers, 0);

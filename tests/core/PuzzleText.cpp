@@ -17,15 +17,18 @@ std::vector<ClueText> ParseClueLine(const std::string& text) {
   return clues;
 }
 
-Puzzle MakePuzzle(const std::vector<std::string>& rowClues, const std::vector<std::string>& colClues,
-               int colors) {
+Puzzle MakePuzzle(const std::vector<std::string>& rowClues,
+                  const std::vector<std::string>& colClues, int colors) {
   std::vector<std::vector<ClueText>> rows, cols;
   std::size_t clueCols = 1, clueRows = 1;
-  for (const auto& t : rowClues) rows.push_back(ParseClueLine(t)), clueCols = std::max(clueCols, rows.back().size());
-  for (const auto& t : colClues) cols.push_back(ParseClueLine(t)), clueRows = std::max(clueRows, cols.back().size());
+  for (const auto& t : rowClues)
+    rows.push_back(ParseClueLine(t)), clueCols = std::max(clueCols, rows.back().size());
+  for (const auto& t : colClues)
+    cols.push_back(ParseClueLine(t)), clueRows = std::max(clueRows, cols.back().size());
   Puzzle puzzle;
-  InitStartupPuzzle(puzzle, static_cast<std::uint8_t>(rows.size()), static_cast<std::uint8_t>(cols.size()),
-                    static_cast<std::uint8_t>(clueRows), static_cast<std::uint8_t>(clueCols));
+  InitStartupPuzzle(puzzle, static_cast<std::uint8_t>(rows.size()),
+                    static_cast<std::uint8_t>(cols.size()), static_cast<std::uint8_t>(clueRows),
+                    static_cast<std::uint8_t>(clueCols));
   puzzle.ColorCount = static_cast<std::uint8_t>(colors);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const std::size_t offset = clueCols - rows[r].size();

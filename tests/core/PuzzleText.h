@@ -17,8 +17,8 @@ std::vector<ClueText> ParseClueLine(const std::string& text);
 
 // A puzzle with the given clues (rows right-aligned, columns bottom-aligned
 // in clue grids just large enough), ColorCount `colors`, picture all 255.
-Puzzle MakePuzzle(const std::vector<std::string>& rowClues, const std::vector<std::string>& colClues,
-               int colors = 2);
+Puzzle MakePuzzle(const std::vector<std::string>& rowClues,
+                  const std::vector<std::string>& colClues, int colors = 2);
 
 std::vector<std::string> PictureText(const Puzzle& puzzle);
 void SetPicture(Puzzle& puzzle, const std::vector<std::string>& rows);

@@ -12,7 +12,8 @@
 namespace {
 std::vector<std::string> CellsText(const std::vector<CandidateCell>& cells) {
   std::vector<std::string> text;
-  for (const CandidateCell& c : cells) text.push_back(std::to_string(c.Row) + "," + std::to_string(c.Col));
+  for (const CandidateCell& c : cells)
+    text.push_back(std::to_string(c.Row) + "," + std::to_string(c.Col));
   return text;
 }
 
@@ -33,12 +34,12 @@ TEST(SearchCandidates, LineScore) {
     int Length, Blanks, Sum, Count;
     double Score;
   } const cases[] = {
-      {4, 0, 3, 3, 0.0},     // 1/1 1/2 1/1 in four cells: n = 2 < k = 3
-      {10, 0, 5, 2, 15.0},   // n = 6: 6*5/2
-      {10, 3, 5, 2, 3.0},    // blanks shorten the line: n = 3
-      {5, 0, 5, 1, 1.0},     // a full line
-      {6, 0, 0, 0, 1.0},     // no clue: the empty product
-      {127, 0, 64, 64, 1.0}, // more clues than a 64-entry table holds
+      {4, 0, 3, 3, 0.0},      // 1/1 1/2 1/1 in four cells: n = 2 < k = 3
+      {10, 0, 5, 2, 15.0},    // n = 6: 6*5/2
+      {10, 3, 5, 2, 3.0},     // blanks shorten the line: n = 3
+      {5, 0, 5, 1, 1.0},      // a full line
+      {6, 0, 0, 0, 1.0},      // no clue: the empty product
+      {127, 0, 64, 64, 1.0},  // more clues than a 64-entry table holds
   };
   for (const Case& c : cases)
     EXPECT_NEAR(LineScore(c.Length, c.Blanks, c.Sum, c.Count), c.Score, 1e-6 * (c.Score + 1))

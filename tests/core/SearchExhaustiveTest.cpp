@@ -13,8 +13,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "SearchTestHost.h"
 #include "PuzzleText.h"
+#include "SearchTestHost.h"
 #include "solver/Build.h"
 
 namespace {
@@ -54,8 +54,7 @@ std::string CellText(const LineCells& cells) {
 // column is still the beginning of one of its own fillings.
 class BruteForce {
  public:
-  BruteForce(const PictureRows& rows, const PictureRows& cols, std::size_t limit)
-      : limit_(limit) {
+  BruteForce(const PictureRows& rows, const PictureRows& cols, std::size_t limit) : limit_(limit) {
     for (const std::string& r : rows) rowFillings_.push_back(LineFillings(r, int(cols.size())));
     prefixes_.resize(cols.size());
     for (std::size_t c = 0; c < cols.size(); ++c)

@@ -28,7 +28,7 @@ struct SearchBuild {
   SolverFlags Flags;
   SearchTestHost Host{puzzle};
   SearchBuild(const std::vector<std::string>& rows, const std::vector<std::string>& cols,
-               int colors = 2)
+              int colors = 2)
       : puzzle(MakePuzzle(rows, cols, colors)) {}
   BuildOutcome Run() { return RunBuild(puzzle, settings, Flags, Host); }
   std::vector<std::string> VariantTexts() const {
@@ -218,7 +218,7 @@ TEST(Search, GoingBackToAnOlderGuessRestoresItsStateAndAsksForARebuild) {
   search.Depth = 1;
   SetCellForSearch(s, 0, 0, 0);
   fix.puzzle.Picture[1][1] = 0;  // as if the deduction had decided it
-  PushState(s);               // state B
+  PushState(s);                  // state B
   ++search.Depth;
   PushGuess(search, {1, 0});
 
@@ -261,7 +261,8 @@ TEST(Search, SavedStatesCopyColouredListsAndGiveTheirNodesBack) {
 std::string ResidentSetSize() {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmRSS:", 0) == 0) return line.substr(6 + line.substr(6).find_first_not_of(" \t"));
+    if (line.rfind("VmRSS:", 0) == 0)
+      return line.substr(6 + line.substr(6).find_first_not_of(" \t"));
   return "?";
 }
 

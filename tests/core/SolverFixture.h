@@ -19,7 +19,7 @@ struct SolverFixture {
 
   // Clues as in MakePuzzle; the picture becomes `picture` (all "?" when empty).
   SolverFixture(const std::vector<std::string>& rowClues, const std::vector<std::string>& colClues,
-                 int colors = 2, const std::vector<std::string>& picture = {}) {
+                int colors = 2, const std::vector<std::string>& picture = {}) {
     puzzle = MakePuzzle(rowClues, colClues, colors);
     if (!picture.empty()) SetPicture(puzzle, picture);
     State = std::make_unique<SolverState>(puzzle, settings, Flags, Host);

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "IoTestSupport.h"
 #include "io/LoadedPuzzle.h"
 #include "io/TsnFormat.h"
-#include "IoTestSupport.h"
 
 namespace {
 
 const Bytes kWorkedExample = {0x02, 0x02, 0x01, 0x01, 0x02, 0xFF, 0xFF, 0xFF, 0x00,
-                               0x00, 0x00, 0x00, 0x00, 0x01, 0x01, 0x01, 0x01, 0x01,
-                               0x01, 0x01, 0x01, 0x01, 0x00, 0x00, 0x01};
+                              0x00, 0x00, 0x00, 0x00, 0x01, 0x01, 0x01, 0x01, 0x01,
+                              0x01, 0x01, 0x01, 0x01, 0x00, 0x00, 0x01};
 
 // A three-colour puzzle with numbers in odd places, an unfinished picture
 // and a palette entry without colour.
@@ -46,7 +46,8 @@ TEST(TsnFormat, WorkedExampleReadsAndWritesByteForByte) {
 
 TEST(TsnFormat, StartupPuzzleWrites217Bytes) {
   Puzzle p;
-  InitStartupPuzzle(p, kDefaultRowCount, kDefaultColCount, kDefaultColumnClueDepth, kDefaultRowClueDepth);
+  InitStartupPuzzle(p, kDefaultRowCount, kDefaultColCount, kDefaultColumnClueDepth,
+                    kDefaultRowClueDepth);
   const Bytes bytes = WriteTsn(p);
   EXPECT_EQ(bytes.size(), 217u);
   EXPECT_EQ(bytes.size(), TsnFileSize(8, 10, 3, 4, 2));
@@ -72,8 +73,7 @@ TEST(TsnFormat, RoundTripKeepsEveryField) {
   EXPECT_EQ(p.ColColors, original.ColColors);
   EXPECT_EQ(p.Picture, original.Picture);
   // Texts stand exactly where the numbers are; 0 gives an empty cell.
-  EXPECT_EQ(Joined(read.value().Texts.Rows),
-            (std::vector<std::string>{"200|1|2", "3||", "|4|5"}));
+  EXPECT_EQ(Joined(read.value().Texts.Rows), (std::vector<std::string>{"200|1|2", "3||", "|4|5"}));
   EXPECT_EQ(Joined(read.value().Texts.Cols), (std::vector<std::string>{"|1||", "2||1|3"}));
 }
 

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "IoTestSupport.h"
 #include "io/TsnFormat.h"
 #include "io/WebpbnXml.h"
-#include "IoTestSupport.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
 std::string PuzzleXml(const std::string& inside, const std::string& attributes = "") {
-  return "<?xml version=\"1.0\"?>\n<puzzleset>\n<puzzle type=\"grid\"" + attributes + ">\n" + inside +
-         "</puzzle>\n</puzzleset>\n";
+  return "<?xml version=\"1.0\"?>\n<puzzleset>\n<puzzle type=\"grid\"" + attributes + ">\n" +
+         inside + "</puzzle>\n</puzzleset>\n";
 }
 
 // 2 x 3: rows "1r 1" and "2", columns "1r", "1", "2" in black unless red.
@@ -43,10 +43,10 @@ TEST(WebpbnXml, ColouredCluesLandRightAlignedWithTheirColours) {
 }
 
 TEST(WebpbnXml, CluesComeFromTheGoalWhenMissing) {
-  auto read = ParseWebpbnXml(BytesOf(PuzzleXml(
-      "<color name=\"blue\" char=\"b\">0000FF</color>\n"
-      "<solution type=\"goal\"><image>\n|Xb.|\n|..X|\n</image></solution>\n",
-      " backgroundcolor=\"white\" defaultcolor=\"blue\"")));
+  auto read = ParseWebpbnXml(
+      BytesOf(PuzzleXml("<color name=\"blue\" char=\"b\">0000FF</color>\n"
+                        "<solution type=\"goal\"><image>\n|Xb.|\n|..X|\n</image></solution>\n",
+                        " backgroundcolor=\"white\" defaultcolor=\"blue\"")));
   ASSERT_TRUE(read.ok()) << read.error().Message;
   const Puzzle& p = read.value().puzzle;
   // Blue is the default colour (1); black is known without declaration.
@@ -59,9 +59,9 @@ TEST(WebpbnXml, CluesComeFromTheGoalWhenMissing) {
 }
 
 TEST(WebpbnXml, EmptyLineIsALineWithoutClues) {
-  auto read = ParseWebpbnXml(BytesOf(PuzzleXml(
-      "<clues type=\"rows\"><line></line><line><count>1</count></line></clues>"
-      "<clues type=\"columns\"><line><count>1</count></line></clues>")));
+  auto read = ParseWebpbnXml(
+      BytesOf(PuzzleXml("<clues type=\"rows\"><line></line><line><count>1</count></line></clues>"
+                        "<clues type=\"columns\"><line><count>1</count></line></clues>")));
   ASSERT_TRUE(read.ok()) << read.error().Message;
   EXPECT_EQ(Joined(read.value().puzzle.RowNumbers), (Lines{"0", "1"}));
 }
@@ -84,7 +84,8 @@ TEST_P(WebpbnXmlMalformed, IsRefusedWithItsLine) {
 std::string ManyRows(int n) {
   std::string rows;
   for (int i = 0; i < n; ++i) rows += "<line><count>1</count></line>\n";
-  return PuzzleXml("<clues type=\"rows\">\n" + rows + "</clues>\n<clues type=\"columns\"><line/></clues>\n");
+  return PuzzleXml("<clues type=\"rows\">\n" + rows +
+                   "</clues>\n<clues type=\"columns\"><line/></clues>\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,36 +94,42 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"TruncatedInATag", kColoured.substr(0, 150),
                       "Строка файла 6: ошибка XML: испорченный или оборванный тег"},
         MalformedCase{"TruncatedAtALineEnd", kColoured.substr(0, kColoured.find("</clues>")),
-                      "Строка файла 7: ошибка XML: закрывающий тег не соответствует открывающему или файл оборван"},
+                      "Строка файла 7: ошибка XML: закрывающий тег не соответствует открывающему "
+                      "или файл оборван"},
         MalformedCase{"Empty", "", "Строка файла 1: ошибка XML: в файле нет XML-документа"},
-        MalformedCase{"WrongRoot", "<pbn/>", "Строка файла 1: корневой элемент <pbn>, а ожидался <puzzleset>"},
+        MalformedCase{"WrongRoot", "<pbn/>",
+                      "Строка файла 1: корневой элемент <pbn>, а ожидался <puzzleset>"},
         MalformedCase{"NoPuzzle", "<puzzleset>\n</puzzleset>",
                       "Строка файла 1: в <puzzleset> нет ни одной головоломки <puzzle>"},
         MalformedCase{"Triddler", "<puzzleset>\n\n<puzzle type=\"triddler\"/></puzzleset>",
                       "Строка файла 3: треугольные головоломки (triddler) не поддерживаются"},
-        MalformedCase{"UnknownColour",
-                      PuzzleXml("<clues type=\"rows\">\n<line><count color=\"teal\">1</count></line></clues>"),
-                      "Строка файла 5: неизвестный цвет «teal»"},
+        MalformedCase{
+            "UnknownColour",
+            PuzzleXml(
+                "<clues type=\"rows\">\n<line><count color=\"teal\">1</count></line></clues>"),
+            "Строка файла 5: неизвестный цвет «teal»"},
         MalformedCase{"BadRgb", PuzzleXml("<color name=\"x\">12345</color>"),
                       "Строка файла 4: цвет «x»: «12345» не RGB из 3 или 6 шестнадцатеричных цифр"},
-        MalformedCase{"CountNotANumber",
-                      PuzzleXml("<clues type=\"rows\">\n<line>\n<count>three</count></line></clues>"),
-                      "Строка файла 6: «three» не целое число"},
-        MalformedCase{"ZeroCount", PuzzleXml("<clues type=\"rows\"><line><count>0</count></line></clues>"),
+        MalformedCase{
+            "CountNotANumber",
+            PuzzleXml("<clues type=\"rows\">\n<line>\n<count>three</count></line></clues>"),
+            "Строка файла 6: «three» не целое число"},
+        MalformedCase{"ZeroCount",
+                      PuzzleXml("<clues type=\"rows\"><line><count>0</count></line></clues>"),
                       "Строка файла 4: длина блока 0, а допустимо от 1 до 255"},
-        MalformedCase{"BackgroundBlock",
-                      PuzzleXml("<clues type=\"rows\"><line><count color=\"white\">1</count></line></clues>"),
-                      "Строка файла 4: блок цвета фона «white»"},
+        MalformedCase{
+            "BackgroundBlock",
+            PuzzleXml("<clues type=\"rows\"><line><count color=\"white\">1</count></line></clues>"),
+            "Строка файла 4: блок цвета фона «white»"},
         MalformedCase{"BlockWiderThanGrid",
                       PuzzleXml("<clues type=\"rows\">\n<line><count>3</count></line></clues>\n"
-                             "<clues type=\"columns\"><line><count>1</count></line>"
-                             "<line><count>1</count></line></clues>"),
+                                "<clues type=\"columns\"><line><count>1</count></line>"
+                                "<line><count>1</count></line></clues>"),
                       "Строка файла 5: Строка рисунка 0: блок 3 не помещается в 2 клеток"},
         MalformedCase{"NoColumns", PuzzleXml("<clues type=\"rows\"><line/></clues>"),
                       "Строка файла 3: нет подсказок столбцов (<clues type=\"columns\">)"},
         MalformedCase{"MoreThan127Lines", ManyRows(128), "Строка файла 132: больше 127 строк"},
-        MalformedCase{"RaggedImage",
-                      PuzzleXml("<solution><image>\n|X.|\n|X|\n</image></solution>"),
+        MalformedCase{"RaggedImage", PuzzleXml("<solution><image>\n|X.|\n|X|\n</image></solution>"),
                       "Строка файла 6: строки картинки решения разной длины"}),
     [](const auto& info) { return info.param.name; });
 

@@ -1,7 +1,8 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "support/ScriptedPrompter.h"
 #include "support/TempSettings.h"

@@ -5,12 +5,18 @@
 namespace {
 const char* KindName(ScriptedPrompter::Kind kind) {
   switch (kind) {
-    case ScriptedPrompter::Kind::Message: return "message";
-    case ScriptedPrompter::Kind::Confirm: return "confirmation";
-    case ScriptedPrompter::Kind::OpenFile: return "open-file dialog";
-    case ScriptedPrompter::Kind::SaveFile: return "save-file dialog";
-    case ScriptedPrompter::Kind::Color: return "colour chooser";
-    case ScriptedPrompter::Kind::Url: return "URL";
+    case ScriptedPrompter::Kind::Message:
+      return "message";
+    case ScriptedPrompter::Kind::Confirm:
+      return "confirmation";
+    case ScriptedPrompter::Kind::OpenFile:
+      return "open-file dialog";
+    case ScriptedPrompter::Kind::SaveFile:
+      return "save-file dialog";
+    case ScriptedPrompter::Kind::Color:
+      return "colour chooser";
+    case ScriptedPrompter::Kind::Url:
+      return "URL";
   }
   return "?";
 }

@@ -15,8 +15,8 @@ class ScriptedPrompter : public Prompter {
   enum class Kind { Message, Confirm, OpenFile, SaveFile, Color, Url };
   struct Shown {
     Kind kind;
-    QString text;          // message or question; the URL for Url
-    FileRequest request;   // for OpenFile and SaveFile
+    QString text;         // message or question; the URL for Url
+    FileRequest request;  // for OpenFile and SaveFile
   };
 
   ScriptedPrompter() = default;

@@ -74,9 +74,10 @@ TEST_F(AboutDialogTest, LooksAsDesigned) {
 
 TEST_F(AboutDialogTest, VersionLabelShowsTheBuiltVersion) {
   EXPECT_EQ(box.versionNumberLabel.text(),
-            VersionText(TESSELLON_VERSION_MAJOR + 0, TESSELLON_VERSION_MINOR + 0, TESSELLON_VERSION_PATCH + 0,
-                        TESSELLON_VERSION_TWEAK + 0));
-  EXPECT_NE(box.versionNumberLabel.text(), QStringLiteral("0.0.0 (билд 0)")) << "the project has a version";
+            VersionText(TESSELLON_VERSION_MAJOR + 0, TESSELLON_VERSION_MINOR + 0,
+                        TESSELLON_VERSION_PATCH + 0, TESSELLON_VERSION_TWEAK + 0));
+  EXPECT_NE(box.versionNumberLabel.text(), QStringLiteral("0.0.0 (билд 0)"))
+      << "the project has a version";
   // The label stands clear of "Версия" on its left.
   EXPECT_LT(box.versionLabel.geometry().right(), box.versionNumberLabel.x());
   EXPECT_LE(box.versionNumberLabel.x(), std::max(272, box.versionLabel.geometry().right() + 8));
@@ -131,4 +132,3 @@ TEST_F(AboutDialogTest, PictureReplaysTheIntroWithTheBoxHidden) {
   EXPECT_TRUE(mainWindow.gridsVisible);
   EXPECT_FALSE(mainWindow.canvasShown);
 }
-

@@ -38,7 +38,8 @@ TEST(AboutPicture, BadBytesGiveNoPictureAndNoCrash) {
   QByteArray png;
   QBuffer buffer(&png);
   QImage(4, 4, QImage::Format_RGB32).save(&buffer, "PNG");
-  for (const QByteArray& bad : {QByteArray(), QByteArray("not a picture"), scrambledHeader, png, good.left(300)})
+  for (const QByteArray& bad :
+       {QByteArray(), QByteArray("not a picture"), scrambledHeader, png, good.left(300)})
     EXPECT_TRUE(DecodeJpeg(bad).isNull()) << bad.size();
   // Damage after the header decodes what is there and stays whole.
   const QImage cut = DecodeJpeg(good.left(good.size() / 2));

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <tuple>
 
-#include "ui/dialogs/ClampingSpinBox.h"
 #include "ui/dialogs/AlgorithmDialog.h"
+#include "ui/dialogs/ClampingSpinBox.h"
 
 namespace {
 
@@ -77,7 +77,8 @@ TEST(AlgorithmDialog, OkStoresEveryControlAndNothingElse) {
   s.CellSize = 17, s.ColorMode = true, s.CurrentColor = 4, s.LastDir = "/p";
   AlgorithmDialog dlg(s);
   dlg.show();
-  dlg.optimizationCheck->setChecked(!dlg.optimizationCheck->isChecked());  // "Оптимизация" is never read
+  dlg.optimizationCheck->setChecked(
+      !dlg.optimizationCheck->isChecked());  // "Оптимизация" is never read
   dlg.minLinesCheck->setChecked(false);
   dlg.maxLinesCheck->setChecked(false);
   dlg.minLinesSpin->setValue(11);
@@ -88,7 +89,8 @@ TEST(AlgorithmDialog, OkStoresEveryControlAndNothingElse) {
   dlg.accept();
 
   Settings expected;
-  expected.CellSize = 17, expected.ColorMode = true, expected.CurrentColor = 4, expected.LastDir = "/p";
+  expected.CellSize = 17, expected.ColorMode = true, expected.CurrentColor = 4,
+  expected.LastDir = "/p";
   expected.MinOn = false, expected.MaxOn = false, expected.MinNmb = 11, expected.MaxNmb = 127;
   expected.PaintingDegree = 3, expected.ZeroCell = 1, expected.ShowIntro = false;
   EXPECT_EQ(Fields(s), Fields(expected));
@@ -210,7 +212,8 @@ TEST(AlgorithmDialog, ControlsSitAtTheirPlacesWithTheirCaptionsUncut) {
   EXPECT_EQ(dlg.findChild<QGroupBox*>(QStringLiteral("optionsFrame"))->size(), QSize(305, 161));
   const QStringList items1{"полная", "частичная", "средняя", "отсутствует"};
   const QStringList items3{"крест", "ничего"};
-  for (const auto& [list, items] : {std::pair{dlg.paintingCombo, items1}, std::pair{dlg.emptyCellCombo, items3}}) {
+  for (const auto& [list, items] :
+       {std::pair{dlg.paintingCombo, items1}, std::pair{dlg.emptyCellCombo, items3}}) {
     QStringList shown;
     for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
     EXPECT_EQ(shown, items);

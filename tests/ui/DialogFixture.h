@@ -1,15 +1,16 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <QDialog>
 #include <deque>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "support/MainWindowFixture.h"
-#include "ui/dialogs/GridSizeDialog.h"
 #include "ui/dialogs/CellSizeDialog.h"
 #include "ui/dialogs/ColorCountDialog.h"
-#include "ui/dialogs/PaletteDialog.h"
+#include "ui/dialogs/GridSizeDialog.h"
 #include "ui/dialogs/NumberEntryDialog.h"
+#include "ui/dialogs/PaletteDialog.h"
 
 // A dialog whose modal showings are played by the test instead of an event
 // loop. Each showing shows the window (so it does its own showing work),

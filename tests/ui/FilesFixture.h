@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "io/ReadResult.h"
-#include "support/MainWindowFixture.h"
 #include "support/GridText.h"
+#include "support/MainWindowFixture.h"
 #include "ui/StringGrid.h"
 
 class FilesFixture : public MainWindowFixture {

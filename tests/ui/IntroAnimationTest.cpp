@@ -11,7 +11,8 @@ namespace {
 // With TESSELLON_INTRO_SHOTS set to a folder, the stage is saved there after
 // each phase, for looking at the animation without running the program.
 void SaveShot(const QImage& image, const char* name) {
-  if (const char* dir = std::getenv("TESSELLON_INTRO_SHOTS")) image.save(QString("%1/%2.png").arg(dir, name));
+  if (const char* dir = std::getenv("TESSELLON_INTRO_SHOTS"))
+    image.save(QString("%1/%2.png").arg(dir, name));
 }
 
 bool IsShade(const QImage& image, int x, int y, int shade) {
@@ -57,8 +58,10 @@ TEST_F(IntroAnimationTest, CrossingKeepsTheCoreColour) {
     const char* name;
   };
   // Horizontal line 4 has its core on y = 79, vertical line 5 on x = 95.
-  const Case cases[] = {{4, 0, "horizontal from the left"}, {4, 1, "horizontal from the right"},
-                        {31 + 5, 0, "vertical from the top"}, {31 + 5, 1, "vertical from the bottom"}};
+  const Case cases[] = {{4, 0, "horizontal from the left"},
+                        {4, 1, "horizontal from the right"},
+                        {31 + 5, 0, "vertical from the top"},
+                        {31 + 5, 1, "vertical from the bottom"}};
   for (const Case& c : cases) {
     for (const bool crossDrawn : {true, false}) {
       FakeIntroWindow::MakeStage(window);
@@ -66,16 +69,21 @@ TEST_F(IntroAnimationTest, CrossingKeepsTheCoreColour) {
       // The crossing line's core, drawn beforehand.
       if (crossDrawn) {
         ShadeCanvas canvas(window.canvas);
-        for (int k = 0; k < 550; ++k) horizontal ? canvas.SetShade(95, k, kCoreShade) : canvas.SetShade(k, 79, kCoreShade);
+        for (int k = 0; k < 550; ++k)
+          horizontal ? canvas.SetShade(95, k, kCoreShade) : canvas.SetShade(k, 79, kCoreShade);
       }
       IntroAnimation animation(window, TestIntroServices(sleeps));
       animation.StartLine(c.line, c.direction);
       for (int step = 0; step < 600; ++step) animation.AdvanceLines();
       // Side pixels at the crossing, and a control point one pixel away.
-      const int sideA = horizontal ? IsShade(window.canvas, 95, 78, kSideShade) : IsShade(window.canvas, 94, 79, kSideShade);
-      const int sideB = horizontal ? IsShade(window.canvas, 95, 80, kSideShade) : IsShade(window.canvas, 96, 79, kSideShade);
-      const bool nearSide = horizontal ? IsShade(window.canvas, 96, 78, kSideShade) : IsShade(window.canvas, 94, 80, kSideShade);
-      const bool core = horizontal ? IsShade(window.canvas, 95, 79, kCoreShade) : IsShade(window.canvas, 95, 79, kCoreShade);
+      const int sideA = horizontal ? IsShade(window.canvas, 95, 78, kSideShade)
+                                   : IsShade(window.canvas, 94, 79, kSideShade);
+      const int sideB = horizontal ? IsShade(window.canvas, 95, 80, kSideShade)
+                                   : IsShade(window.canvas, 96, 79, kSideShade);
+      const bool nearSide = horizontal ? IsShade(window.canvas, 96, 78, kSideShade)
+                                       : IsShade(window.canvas, 94, 80, kSideShade);
+      const bool core = horizontal ? IsShade(window.canvas, 95, 79, kCoreShade)
+                                   : IsShade(window.canvas, 95, 79, kCoreShade);
       EXPECT_TRUE(core) << c.name;
       EXPECT_TRUE(nearSide) << c.name;
       EXPECT_EQ(sideA, !crossDrawn) << c.name << (crossDrawn ? " over a core" : " over black");
@@ -105,11 +113,11 @@ TEST_F(IntroAnimationTest, GrowLinesCrossesTheStageAndPacesTheSteps) {
   std::vector<std::pair<int, int>> draws;  // (range, result)
   auto random = MakeUniformRandom(7);
   IntroServices services{[&](int n) {
-                            const int v = random(n);
-                            draws.emplace_back(n, v);
-                            return v;
-                          },
-                          [&](int ms) { sleeps.ms.push_back(ms); }};
+                           const int v = random(n);
+                           draws.emplace_back(n, v);
+                           return v;
+                         },
+                         [&](int ms) { sleeps.ms.push_back(ms); }};
   IntroAnimation animation(window, services);
   animation.GrowLines();
   // Every core pixel is drawn, apart from the odd one a crossing's side
@@ -156,7 +164,8 @@ TEST_F(IntroAnimationTest, FigureBrightensUntilPass35) {
       }
       if (!InFigure(f, x, y)) {
         const QRgb c = window.canvas.pixel(x, y) & 0xFFFFFFu;
-        ASSERT_TRUE(c == 0 || c == IntroShade(1) || c == IntroShade(2) || c == IntroShade(3)) << x << "," << y;
+        ASSERT_TRUE(c == 0 || c == IntroShade(1) || c == IntroShade(2) || c == IntroShade(3))
+            << x << "," << y;
       }
     }
   EXPECT_GT(figureCores, 300);
@@ -168,7 +177,8 @@ TEST_F(IntroAnimationTest, FigureBrightensUntilPass35) {
   // Black pixels next to them that glowed in pass 15 and stay outside the figure.
   bool glow = false;
   for (int x = 0; x < 550 && !glow; ++x)
-    for (int y = 0; y < 500 && !glow; ++y) glow = !InFigure(f, x, y) && IsShade(window.canvas, x, y, 3);
+    for (int y = 0; y < 500 && !glow; ++y)
+      glow = !InFigure(f, x, y) && IsShade(window.canvas, x, y, 3);
   EXPECT_TRUE(glow);
 }
 

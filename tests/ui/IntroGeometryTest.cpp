@@ -31,19 +31,31 @@ TEST(IntroGeometry, FigureRegionsOnTheStage) {
     const char* where;
   };
   const Case cases[] = {
-      {275, 200, true, "body centre"},      {250, 133, true, "body top left"},
-      {300, 220, true, "body bottom right"}, {170, 133, true, "left hand"},
-      {169, 140, false, "left of the hand"}, {370, 150, true, "right hand"},
-      {371, 150, false, "right of the hand"}, {200, 151, false, "below the arm"},
-      {200, 132, false, "above the arm"},   {275, 100, true, "top of the head"},
-      {275, 99, false, "above the head"},   {255, 100, false, "head's corner, off the circle"},
-      {255, 112, true, "head's left edge"}, {265, 128, true, "neck"},
-      {264, 128, false, "beside the neck"}, {250, 260, true, "left leg"},
-      {275, 260, false, "between the legs"}, {231, 300, true, "left foot"},
-      {230, 300, false, "outside the left foot"}, {319, 300, true, "right foot"},
-      {320, 300, false, "outside the right foot"}, {275, 301, false, "below the feet"},
+      {275, 200, true, "body centre"},
+      {250, 133, true, "body top left"},
+      {300, 220, true, "body bottom right"},
+      {170, 133, true, "left hand"},
+      {169, 140, false, "left of the hand"},
+      {370, 150, true, "right hand"},
+      {371, 150, false, "right of the hand"},
+      {200, 151, false, "below the arm"},
+      {200, 132, false, "above the arm"},
+      {275, 100, true, "top of the head"},
+      {275, 99, false, "above the head"},
+      {255, 100, false, "head's corner, off the circle"},
+      {255, 112, true, "head's left edge"},
+      {265, 128, true, "neck"},
+      {264, 128, false, "beside the neck"},
+      {250, 260, true, "left leg"},
+      {275, 260, false, "between the legs"},
+      {231, 300, true, "left foot"},
+      {230, 300, false, "outside the left foot"},
+      {319, 300, true, "right foot"},
+      {320, 300, false, "outside the right foot"},
+      {275, 301, false, "below the feet"},
   };
-  for (const Case& c : cases) EXPECT_EQ(InFigure(f, c.x, c.y), c.inside) << c.where << " " << c.x << "," << c.y;
+  for (const Case& c : cases)
+    EXPECT_EQ(InFigure(f, c.x, c.y), c.inside) << c.where << " " << c.x << "," << c.y;
   EXPECT_EQ(FigureLeft(f), 170);
   EXPECT_EQ(FigureRight(f), 380);
 }
@@ -80,7 +92,8 @@ TEST(IntroGeometry, EmblemStaysInItsBoxAndTouchesHandsAndFeetOnCores) {
     for (int x = 0; x <= W; ++x)
       for (int y = 0; y <= H; ++y) {
         if (!InEmblem(f, x, y)) continue;
-        ASSERT_TRUE(box.left <= x && x <= box.right && box.top <= y && y <= box.bottom) << x << "," << y;
+        ASSERT_TRUE(box.left <= x && x <= box.right && box.top <= y && y <= box.bottom)
+            << x << "," << y;
         if (!OnLineCore(grid, x, y) || InFigure(f, x, y)) continue;
         // An emblem core pixel next to a figure core pixel.
         for (int dx = -1; dx <= 1; ++dx)

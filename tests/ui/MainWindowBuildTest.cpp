@@ -1,20 +1,21 @@
 // "Построить" (F9), "Трассировка" (F7) and the search's Cancel button through
 // the real main window, offscreen, with scripted message boxes.
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "model/Colors.h"
 #include "support/ScriptedPrompter.h"
-#include "ui/AppState.h"
 #include "support/TempSettings.h"
+#include "ui/AppState.h"
 #include "ui/MainWindow.h"
 #include "ui/StatusPanels.h"
 #include "ui/StringGrid.h"
@@ -39,7 +40,8 @@ std::vector<std::pair<QString, int>> ClueCells(const std::string& line) {
   std::vector<std::pair<QString, int>> cells;
   for (const QString& word : QString::fromStdString(line).split(' ', Qt::SkipEmptyParts)) {
     const qsizetype slash = word.indexOf('/');
-    cells.emplace_back(slash < 0 ? word : word.left(slash), slash < 0 ? 1 : word.mid(slash + 1).toInt());
+    cells.emplace_back(slash < 0 ? word : word.left(slash),
+                       slash < 0 ? 1 : word.mid(slash + 1).toInt());
   }
   return cells;
 }
@@ -64,8 +66,8 @@ class BuildWindowTest : public ::testing::Test {
     std::size_t clueCols = 1, clueRows = 1;
     for (const auto& r : rows) clueCols = std::max(clueCols, ClueCells(r).size());
     for (const auto& c : cols) clueRows = std::max(clueRows, ClueCells(c).size());
-    InitStartupPuzzle(puzzle, std::uint8_t(rows.size()), std::uint8_t(cols.size()), std::uint8_t(clueRows),
-                      std::uint8_t(clueCols));
+    InitStartupPuzzle(puzzle, std::uint8_t(rows.size()), std::uint8_t(cols.size()),
+                      std::uint8_t(clueRows), std::uint8_t(clueCols));
     puzzle.ColorCount = std::uint8_t(colors);
     for (int i = 2; i < colors; ++i) puzzle.Palette[i] = MakeColor(std::uint8_t(60 * i), 40, 200);
     form.ApplyGridSizes();
@@ -93,7 +95,8 @@ class BuildWindowTest : public ::testing::Test {
     std::vector<std::string> rows;
     for (const ByteRow& row : puzzle.Picture) {
       std::string text;
-      for (std::uint8_t v : row) text += v == 255 ? '?' : v == 0 ? '.' : v == 1 ? '#' : char('0' + v);
+      for (std::uint8_t v : row)
+        text += v == 255 ? '?' : v == 0 ? '.' : v == 1 ? '#' : char('0' + v);
       rows.push_back(text);
     }
     return rows;
@@ -112,7 +115,8 @@ class BuildWindowTest : public ::testing::Test {
   }
   // The same, handled when the window next lets messages through.
   void QueueKey(int key) {
-    QCoreApplication::postEvent(form.pictureGrid, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    QCoreApplication::postEvent(form.pictureGrid,
+                                new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
   }
   QString Panel(int i) const { return form.statusPanels->PanelText(i); }
   // Shown and usable: a menu left disabled would grey out and stop its shortcuts.
@@ -224,7 +228,8 @@ TEST_F(BuildWindowTest, TwoSolutionsWithTheCancelButtonShownOnlyDuringTheSearch)
   };
   std::vector<Seen> seen;
   prompter.OnConfirm = [&](const QString&) {
-    seen.push_back({form.cancelSearchButton->isVisible(), MenusShown(), form.buildAction->isEnabled(), Panel(1), Picture()});
+    seen.push_back({form.cancelSearchButton->isVisible(), MenusShown(),
+                    form.buildAction->isEnabled(), Panel(1), Picture()});
   };
   prompter.AnswerConfirm(true).AnswerConfirm(true).AcceptMessage();
   PressKey(Qt::Key_F9);
@@ -255,7 +260,8 @@ TEST_F(BuildWindowTest, ShortcutsDoNothingWhileTheSearchLetsMessagesThrough) {
     if (text != kNext || ++questions != 1) return;
     // Handled by the search's message pump before its next step: clear (F8),
     // open (F3), save (F2), build (F9), trace (F7), about (F1), exit (F10).
-    for (int key : {Qt::Key_F8, Qt::Key_F3, Qt::Key_F2, Qt::Key_F9, Qt::Key_F7, Qt::Key_F1, Qt::Key_F10})
+    for (int key :
+         {Qt::Key_F8, Qt::Key_F3, Qt::Key_F2, Qt::Key_F9, Qt::Key_F7, Qt::Key_F1, Qt::Key_F10})
       QueueKey(key);
   };
   prompter.AnswerConfirm(true).AnswerConfirm(true).AcceptMessage();
@@ -303,7 +309,8 @@ TEST_F(BuildWindowTest, EscAndTheCancelButtonStopTheSearch) {
     prompter.AnswerConfirm(true).AcceptMessage();
     PressKey(Qt::Key_F9);
     const std::vector<QString> texts = prompter.Texts();
-    EXPECT_EQ(std::vector<QString>(texts.end() - 2, texts.end()), (std::vector<QString>{kNext, kNoMore}))
+    EXPECT_EQ(std::vector<QString>(texts.end() - 2, texts.end()),
+              (std::vector<QString>{kNext, kNoMore}))
         << viaEsc;
     EXPECT_EQ(Picture(), (std::vector<std::string>{".#", "#."})) << viaEsc;
     EXPECT_TRUE(form.solverFlags.CancelRequested);

@@ -11,15 +11,16 @@
 #include "intro/AboutDialog.h"
 #include "support/MainWindowFixture.h"
 #include "support/MouseClick.h"
+#include "ui/FakeIntroWindow.h"
 #include "ui/StatusPanels.h"
 #include "ui/StringGrid.h"
-#include "ui/FakeIntroWindow.h"
 
 namespace {
 
 bool SamePuzzle(const Puzzle& a, const Puzzle& b) {
-  return a.RowCount == b.RowCount && a.ColCount == b.ColCount && a.ColumnClueDepth == b.ColumnClueDepth &&
-         a.RowClueDepth == b.RowClueDepth && a.RowNumbers == b.RowNumbers && a.ColNumbers == b.ColNumbers &&
+  return a.RowCount == b.RowCount && a.ColCount == b.ColCount &&
+         a.ColumnClueDepth == b.ColumnClueDepth && a.RowClueDepth == b.RowClueDepth &&
+         a.RowNumbers == b.RowNumbers && a.ColNumbers == b.ColNumbers &&
          a.ColorCount == b.ColorCount && a.Palette == b.Palette && a.RowColors == b.RowColors &&
          a.ColColors == b.ColColors && a.Picture == b.Picture;
 }
@@ -27,7 +28,8 @@ bool SamePuzzle(const Puzzle& a, const Puzzle& b) {
 int CountColor(const QImage& image, QRgb color) {
   int n = 0;
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (color & 0xFFFFFF);
+    for (int x = 0; x < image.width(); ++x)
+      n += (image.pixel(x, y) & 0xFFFFFF) == (color & 0xFFFFFF);
   return n;
 }
 
@@ -77,11 +79,13 @@ class MainWindowIntroTest : public MainWindowFixture {
     stage.frame = form.OuterGeometry();
     stage.inner = form.geometry();
     stage.menusVisible = false;
-    for (QAction* menu : form.TopLevelMenus()) stage.menusVisible = stage.menusVisible || menu->isVisible();
+    for (QAction* menu : form.TopLevelMenus())
+      stage.menusVisible = stage.menusVisible || menu->isVisible();
     stage.menuBarVisible = form.menuBar()->isVisible();
     stage.anyGridVisible = form.rowClueGrid->isVisible() || form.columnClueGrid->isVisible() ||
                            form.pictureGrid->isVisible() || form.statusPanels->isVisible();
-    stage.anyMenuItemEnabled = form.aboutAction->isEnabled() || form.clearAction->isEnabled() || form.quitAction->isEnabled();
+    stage.anyMenuItemEnabled = form.aboutAction->isEnabled() || form.clearAction->isEnabled() ||
+                               form.quitAction->isEnabled();
     stage.client = Shot(form.clientArea);
     boxVisibleDuringIntro = box.isVisible();
   }
@@ -150,8 +154,7 @@ TEST_F(MainWindowIntroTest, TheWindowBecomesABlackStageWithTheLinesOnIt) {
   SendActivation();
   ASSERT_TRUE(stage.taken);
   const QSize screen = form.screen()->size();
-  EXPECT_EQ(stage.frame,
-            QRect((screen.width() - 550) / 2, (screen.height() - 500) / 2, 550, 500));
+  EXPECT_EQ(stage.frame, QRect((screen.width() - 550) / 2, (screen.height() - 500) / 2, 550, 500));
   EXPECT_FALSE(stage.menusVisible);
   EXPECT_FALSE(stage.menuBarVisible);
   EXPECT_FALSE(stage.anyGridVisible);
@@ -165,7 +168,8 @@ TEST_F(MainWindowIntroTest, TheWindowBecomesABlackStageWithTheLinesOnIt) {
   // 31 horizontal and 34 vertical lines of cell 16 cross the whole stage.
   EXPECT_GT(cores, 31 * 500);
   EXPECT_GT(sides, 31 * 500);
-  EXPECT_EQ(cores + sides + black, stage.client.width() * stage.client.height()) << "only lines on black";
+  EXPECT_EQ(cores + sides + black, stage.client.width() * stage.client.height())
+      << "only lines on black";
 }
 
 TEST_F(MainWindowIntroTest, AfterTheIntroTheWindowAndThePuzzleAreAsBefore) {
@@ -184,13 +188,16 @@ TEST_F(MainWindowIntroTest, AfterTheIntroTheWindowAndThePuzzleAreAsBefore) {
 
   EXPECT_EQ(form.OuterGeometry(), frameBefore);
   EXPECT_EQ(form.WindowColor(), colorBefore);
-  for (QAction* menu : form.TopLevelMenus()) EXPECT_TRUE(menu->isVisible()) << menu->text().toStdString();
+  for (QAction* menu : form.TopLevelMenus())
+    EXPECT_TRUE(menu->isVisible()) << menu->text().toStdString();
   EXPECT_TRUE(form.menuBar()->isVisible());
   EXPECT_TRUE(form.aboutAction->isEnabled());
   EXPECT_TRUE(form.clearAction->isEnabled());
-  EXPECT_FALSE(form.changeCurrentColorAction->isEnabled()) << "an item disabled before keeps its state";
-  for (QWidget* w : {static_cast<QWidget*>(form.rowClueGrid), static_cast<QWidget*>(form.columnClueGrid),
-                     static_cast<QWidget*>(form.pictureGrid), static_cast<QWidget*>(form.statusPanels)})
+  EXPECT_FALSE(form.changeCurrentColorAction->isEnabled())
+      << "an item disabled before keeps its state";
+  for (QWidget* w :
+       {static_cast<QWidget*>(form.rowClueGrid), static_cast<QWidget*>(form.columnClueGrid),
+        static_cast<QWidget*>(form.pictureGrid), static_cast<QWidget*>(form.statusPanels)})
     EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
   EXPECT_TRUE(SamePuzzle(puzzle, puzzleBefore));
   EXPECT_EQ(form.rowClueGrid->Cell(3, 0), QStringLiteral("7"));

@@ -81,12 +81,12 @@ TEST_F(MainWindowLayoutTest, StatusPanelsAtStart) {
   EXPECT_EQ(form.statusPanels->PanelRect(3).width(), 20 - 4);  // less its frame and gap
   // Every text a panel shows fits its width, the longest time included.
   const QFontMetrics metrics(form.statusPanels->font());
-  const std::vector<std::pair<int, QString>> longest{
-      {0, QStringLiteral("Время: 99999 мсек")},
-      {1, QStringLiteral("Найдено вариантов: 999")},
-      {2, QStringLiteral("Текущий цвет:")}};
+  const std::vector<std::pair<int, QString>> longest{{0, QStringLiteral("Время: 99999 мсек")},
+                                                     {1, QStringLiteral("Найдено вариантов: 999")},
+                                                     {2, QStringLiteral("Текущий цвет:")}};
   for (const auto& [panel, text] : longest)
-    EXPECT_LE(metrics.horizontalAdvance(text) + 2, form.statusPanels->PanelRect(panel).width()) << panel;
+    EXPECT_LE(metrics.horizontalAdvance(text) + 2, form.statusPanels->PanelRect(panel).width())
+        << panel;
   // Painting the swatch with colour assignment off empties panel 2.
   Shot(form.statusPanels);
   EXPECT_EQ(form.statusPanels->PanelText(2), QString());
@@ -114,14 +114,23 @@ TEST_F(MainWindowLayoutTest, MenuCaptionsShortcutsAndChecks) {
     QKeySequence shortcut;
   };
   const std::vector<std::vector<Item>> items{
-      {{"openAction", "Открыть", Qt::Key_F3}, {"saveAction", "Сохранить", Qt::Key_F2},
-       {"exportXmlAction", "Экспорт в XML", {}}, {"fileSeparator", "-", {}},
+      {{"openAction", "Открыть", Qt::Key_F3},
+       {"saveAction", "Сохранить", Qt::Key_F2},
+       {"exportXmlAction", "Экспорт в XML", {}},
+       {"fileSeparator", "-", {}},
        {"quitAction", "Выход", Qt::Key_F10}},
-      {{"cellSizeAction", "Размер клетки", {}}, {"gridSizeAction", "Кол-во клеток", {}}, {"viewSeparator", "-", {}},
+      {{"cellSizeAction", "Размер клетки", {}},
+       {"gridSizeAction", "Кол-во клеток", {}},
+       {"viewSeparator", "-", {}},
        {"paletteAction", "Палитра", {}}},
-      {{"buildAction", "Построить", Qt::Key_F9}, {"newAction", "Новый", {}}, {"clearAction", "Очистить", Qt::Key_F8},
-       {"traceAction", "Трассировка", Qt::Key_F7}, {"enterNumbersAction", "Ввести числа", {}}, {"pictureSeparator", "-", {}},
-       {"colorAssignmentAction", "Задание цвета", {}}, {"changeCurrentColorAction", "Изменить текущий цвет", {}}},
+      {{"buildAction", "Построить", Qt::Key_F9},
+       {"newAction", "Новый", {}},
+       {"clearAction", "Очистить", Qt::Key_F8},
+       {"traceAction", "Трассировка", Qt::Key_F7},
+       {"enterNumbersAction", "Ввести числа", {}},
+       {"pictureSeparator", "-", {}},
+       {"colorAssignmentAction", "Задание цвета", {}},
+       {"changeCurrentColorAction", "Изменить текущий цвет", {}}},
       {{"algorithmAction", "Алгоритм", {}}, {"introAction", "Заставка", {}}},
       {{"aboutAction", "О программе", Qt::Key_F1}},
   };

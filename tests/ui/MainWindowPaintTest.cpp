@@ -109,7 +109,9 @@ TEST_F(MainWindowPaintTest, DirectPaintingReachesTheScreenWithoutTheEventLoop) {
   const QPoint onWindow = form.pictureGrid->mapTo(&form, cell.center());
   QScreen* screen = QGuiApplication::primaryScreen();
   auto onScreen = [&] {
-    return screen->grabWindow(form.winId(), onWindow.x(), onWindow.y(), 1, 1).toImage().pixelColor(0, 0);
+    return screen->grabWindow(form.winId(), onWindow.x(), onWindow.y(), 1, 1)
+        .toImage()
+        .pixelColor(0, 0);
   };
   ASSERT_EQ(onScreen(), kQWhite);
   form.PaintCellDirect(3, 4, 1);  // the record still says undetermined

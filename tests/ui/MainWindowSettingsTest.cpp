@@ -41,7 +41,7 @@ struct Start {
 
   // `beforeCreate` scripts the prompts the creation shows.
   explicit Start(const TempSettings& store,
-               const std::function<void(ScriptedPrompter&)>& beforeCreate = {}) {
+                 const std::function<void(ScriptedPrompter&)>& beforeCreate = {}) {
     if (beforeCreate) beforeCreate(prompter);
     form = std::make_unique<MainWindow>(state, prompter, store.Opener());
     // The intro plays at the first show: no sleeps, a fixed sequence.
@@ -105,9 +105,9 @@ TEST(MainWindowSettings, FirstStartCreatesAnEmptyKeyAndTheCloseFillsItButLastDir
 
   run.Show();
   run.form->close();
-  QStringList expected{"RowCount", "ColCount", "DRowCount", "DColCount", "CellSize", "MinOn",
-                       "MaxOn",    "MinNmb",   "MaxNmb",    "PaintingDegree", "ZeroCell",
-                       "Height",   "Width",    "Left",      "Top",      "ShowIntro"};
+  QStringList expected{"RowCount", "ColCount", "DRowCount", "DColCount",      "CellSize", "MinOn",
+                       "MaxOn",    "MinNmb",   "MaxNmb",    "PaintingDegree", "ZeroCell", "Height",
+                       "Width",    "Left",     "Top",       "ShowIntro"};
   expected.sort();
   EXPECT_EQ(SortedKeys(store), expected);
   EXPECT_TRUE(run.puzzle().Picture.empty()) << "the close frees the puzzle";
@@ -201,14 +201,14 @@ TEST(MainWindowSettings, DamagedValueIsReportedSkipsTheIntroAndEndsTheApplicatio
   WriteStore(store, "MinNmb", QStringLiteral("много"));
   {
     auto q = store.Open();
-    q->setValue(QStringLiteral("RowCount"), 12);  // read before the damage
+    q->setValue(QStringLiteral("RowCount"), 12);       // read before the damage
     q->setValue(QStringLiteral("PaintingDegree"), 3);  // not read: after it
   }
   {
     Start run(store, [](ScriptedPrompter& p) { p.AcceptMessage(); });
     EXPECT_EQ(run.prompter.Texts(),
-              std::vector<QString>{
-                  QStringLiteral("Повреждены записи программы в реестре. Перезапустите программу.")});
+              std::vector<QString>{QStringLiteral(
+                  "Повреждены записи программы в реестре. Перезапустите программу.")});
     EXPECT_FALSE(run.settings().IntroPending);
     EXPECT_TRUE(run.settings().ShowIntro);
     EXPECT_EQ(run.puzzle().RowCount, 12);

@@ -46,7 +46,8 @@ TEST_F(NumberEntryDialogTest, WindowAsDesigned) {
   EXPECT_EQ(entryDialog.windowTitle(), QStringLiteral("Ввод данных"));
   EXPECT_EQ(entryDialog.size(), QSize(185, 53));  // outer 193 x 87
   EXPECT_EQ(entryDialog.promptLabel->text(), QStringLiteral("Введите вертикаль"));
-  EXPECT_EQ(entryDialog.numberEdit->toolTip(), QStringLiteral("Жми '+' для перехода на другую строку"));
+  EXPECT_EQ(entryDialog.numberEdit->toolTip(),
+            QStringLiteral("Жми '+' для перехода на другую строку"));
   EXPECT_EQ(Field(), QStringLiteral("   "));
   EXPECT_EQ(entryDialog.EntryRow, 0);
   EXPECT_EQ(entryDialog.EntryCol, 3);  // rightmost of the 4 row clue cells
@@ -68,7 +69,8 @@ struct EnterCase {
   int entryCol;      // where the next number goes
 };
 
-class EntryEnterTest : public NumberEntryDialogTest, public ::testing::WithParamInterface<EnterCase> {};
+class EntryEnterTest : public NumberEntryDialogTest,
+                       public ::testing::WithParamInterface<EnterCase> {};
 
 TEST_P(EntryEnterTest, NumberRunsToTheFirstBlank) {
   const EnterCase& c = GetParam();
@@ -99,7 +101,8 @@ TEST_F(NumberEntryDialogTest, RowIsTypedFromThePictureOutwards) {
 TEST_F(NumberEntryDialogTest, EnterPastTheLastClueCellOnlyClearsTheField) {
   entryDialog.show();
   Keys(entryDialog, QStringLiteral("1\r2\r3\r4\r5\r6\r"));
-  EXPECT_EQ(Cells(*form.rowClueGrid).section(QLatin1Char('/'), 0, 1), QStringLiteral("4|3|2|1/|||"));
+  EXPECT_EQ(Cells(*form.rowClueGrid).section(QLatin1Char('/'), 0, 1),
+            QStringLiteral("4|3|2|1/|||"));
   EXPECT_EQ(entryDialog.EntryCol, -1);
   EXPECT_EQ(entryDialog.EntryRow, 0);
   EXPECT_EQ(Field(), QStringLiteral("   "));
@@ -130,13 +133,13 @@ TEST_F(NumberEntryDialogTest, PlusRightAfterOpeningSwitchesToColumnsWhenThereIsO
 TEST_F(NumberEntryDialogTest, WholePuzzleThroughTheMenuCommand) {
   Reshape(2, 3, 2, 2);
   entryDialog.Then([](NumberEntryDialog& dlg) {
-    Keys(dlg, QStringLiteral("1\r+"));       // row 0
-    Keys(dlg, QStringLiteral("+"));          // last row, no number: still switches
-    Keys(dlg, QStringLiteral("+"));          // first column without a number: stays
-    Keys(dlg, QStringLiteral("2\r1\r+"));    // column 0: 1 2
-    Keys(dlg, QStringLiteral("12\r+"));      // column 1
+    Keys(dlg, QStringLiteral("1\r+"));     // row 0
+    Keys(dlg, QStringLiteral("+"));        // last row, no number: still switches
+    Keys(dlg, QStringLiteral("+"));        // first column without a number: stays
+    Keys(dlg, QStringLiteral("2\r1\r+"));  // column 0: 1 2
+    Keys(dlg, QStringLiteral("12\r+"));    // column 1
     EXPECT_TRUE(dlg.isVisible());
-    Keys(dlg, QStringLiteral("+"));          // last column, no number: closes
+    Keys(dlg, QStringLiteral("+"));  // last column, no number: closes
     EXPECT_FALSE(dlg.isVisible());
   });
   form.enterNumbers();

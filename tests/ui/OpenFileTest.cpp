@@ -12,7 +12,14 @@
 namespace {
 // 2 x 2, one clue row and column, every clue 1 in black, solved diagonal.
 const QByteArray kTsnExample = QByteArray::fromHex(
-    "0202010102" "ffffff00" "00000000" "0101" "0101" "0101" "0101" "01000001");
+    "0202010102"
+    "ffffff00"
+    "00000000"
+    "0101"
+    "0101"
+    "0101"
+    "0101"
+    "01000001");
 // 2 rows, 3 columns; row clues "2" and "1 1"; column clues 2, 1, 1.
 const QByteArray kCwdExample = "2\n3\n2\n1 1\n\n2\n1\n1\n";
 const QString kCaptionTail = QStringLiteral(" - Тесселлон");
@@ -34,7 +41,11 @@ class FilesOpenTest : public FilesFixture {
     QString caption;
   };
   Snapshot Take() const {
-    Snapshot s{puzzle, Texts(*form.rowClueGrid, 8, 10), Texts(*form.columnClueGrid, 12, 5), {}, {},
+    Snapshot s{puzzle,
+               Texts(*form.rowClueGrid, 8, 10),
+               Texts(*form.columnClueGrid, 12, 5),
+               {},
+               {},
                form.windowTitle()};
     const StringGrid* grids[] = {form.rowClueGrid, form.columnClueGrid, form.pictureGrid};
     for (int i = 0; i < 3; ++i) {
@@ -69,9 +80,9 @@ TEST_F(FilesOpenTest, DispatchIsByExactExtensionAndTheCaptionAlwaysNamesTheFile)
     int rowsAfter;  // 0: refused, the puzzle stays
   };
   const Case cases[] = {
-      {"a.tsn", kTsnExample, 2},  {"b.TSN", kTsnExample, 2},     {"c.cwd", kCwdExample, 2},
-      {"d.CWD", kCwdExample, 2},  {"e.xml", XmlExample(), 2},    {"f.Tsn", kTsnExample, 0},
-      {"g.Cwd", kCwdExample, 0},  {"noextension", kTsnExample, 0}, {"h.tsn.bak", kTsnExample, 0},
+      {"a.tsn", kTsnExample, 2}, {"b.TSN", kTsnExample, 2},       {"c.cwd", kCwdExample, 2},
+      {"d.CWD", kCwdExample, 2}, {"e.xml", XmlExample(), 2},      {"f.Tsn", kTsnExample, 0},
+      {"g.Cwd", kCwdExample, 0}, {"noextension", kTsnExample, 0}, {"h.tsn.bak", kTsnExample, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,13 +119,12 @@ TEST_F(FilesOpenTest, OpenDialogOffersEveryReadableFormatAndStartsInTheLastFolde
   const Prompter::FileRequest first = prompter.History()[0].request;
   EXPECT_EQ(first.initialDir, QStringLiteral("/stored/folder/"));
   EXPECT_EQ(first.defaultSuffix, QStringLiteral("tsn"));
-  EXPECT_EQ(first.filters,
-            (QStringList{QStringLiteral("Тесселлон (.tsn) (*.tsn *.TSN)"),
-                         QStringLiteral("Неродной формат (.cwd) (*.cwd *.CWD)"),
-                         QStringLiteral("webpbn XML (.xml) (*.xml *.XML)"),
-                         QStringLiteral("Формат .non (*.non *.NON)"),
-                         QStringLiteral("Формат Olsak (.g) (*.g *.G)"),
-                         QStringLiteral("Все файлы (.*) (*)")}));
+  EXPECT_EQ(first.filters, (QStringList{QStringLiteral("Тесселлон (.tsn) (*.tsn *.TSN)"),
+                                        QStringLiteral("Неродной формат (.cwd) (*.cwd *.CWD)"),
+                                        QStringLiteral("webpbn XML (.xml) (*.xml *.XML)"),
+                                        QStringLiteral("Формат .non (*.non *.NON)"),
+                                        QStringLiteral("Формат Olsak (.g) (*.g *.G)"),
+                                        QStringLiteral("Все файлы (.*) (*)")}));
   // Cancelled: nothing changed, not even the last folder.
   EXPECT_EQ(settings.LastDir, "");
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Тесселлон"));
@@ -246,8 +256,9 @@ TEST_F(FilesOpenTest, RefusedOrUnreadableFileChangesNothing) {
 
 TEST_F(FilesOpenTest, CorpusPuzzlesOpenAsTheReadersSeeThem) {
   const QString corpus = QStringLiteral(TESSELLON_SHARED_DIR "/corpus");
-  const QString files[] = {corpus + QStringLiteral("/tsn/nonogram-db__gnonograms__42.tsn"),
-                           corpus + QStringLiteral("/original/webpbn-survey/webpbn-color-00047.xml")};
+  const QString files[] = {
+      corpus + QStringLiteral("/tsn/nonogram-db__gnonograms__42.tsn"),
+      corpus + QStringLiteral("/original/webpbn-survey/webpbn-color-00047.xml")};
   for (const QString& path : files) {
     if (!QFileInfo::exists(path)) GTEST_SKIP() << "no corpus file " << path.toStdString();
     SCOPED_TRACE(path.toStdString());

@@ -46,7 +46,8 @@ TEST_P(PaletteShapeTest, GridAndWindowFollowTheCount) {
   EXPECT_EQ(paletteDialog.paletteGrid->size(), QSize(c.gridWidth, c.gridHeight));
   // Outer 220 x (grid + button 25 + 55), on a frame of 8 x 34.
   EXPECT_EQ(paletteDialog.size(), QSize(212, c.gridHeight + 25 + 55 - 34));
-  EXPECT_EQ(paletteDialog.okButton->geometry().bottom(), paletteDialog.height() - 9);  // kept at the bottom
+  EXPECT_EQ(paletteDialog.okButton->geometry().bottom(),
+            paletteDialog.height() - 9);  // kept at the bottom
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, PaletteShapeTest,
@@ -73,7 +74,8 @@ TEST_F(PaletteTest, CellsShowTheirColourInABlackOutline) {
   EXPECT_EQ(Pixel(paletteDialog.paletteGrid, cell.center()), Rgb(kRed));
   EXPECT_EQ(Pixel(paletteDialog.paletteGrid, cell.topLeft()), Rgb(kBlack));
   EXPECT_EQ(Pixel(paletteDialog.paletteGrid, cell.bottomRight()), Rgb(kBlack));
-  EXPECT_EQ(Pixel(paletteDialog.paletteGrid, paletteDialog.paletteGrid->CellRect(0, 0).center()), Rgb(kWhite));
+  EXPECT_EQ(Pixel(paletteDialog.paletteGrid, paletteDialog.paletteGrid->CellRect(0, 0).center()),
+            Rgb(kWhite));
 }
 
 TEST_F(PaletteTest, EntryWithoutColourLooksAsInTheMainGrids) {
@@ -86,7 +88,8 @@ TEST_F(PaletteTest, EntryWithoutColourLooksAsInTheMainGrids) {
     QPainter p(&expected);
     FillWithColorValue(p, cell, kNoColor);
   }
-  const QImage shown = paletteDialog.paletteGrid->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage shown =
+      paletteDialog.paletteGrid->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QRect inside = cell.adjusted(1, 1, -1, -1);
   EXPECT_EQ(shown.copy(inside), expected.copy(inside));
 }
@@ -111,8 +114,8 @@ TEST_P(PaletteEditTest, ColourAlreadyInUseIsRefused) {
   if (c.refused) prompter.AcceptMessage();
   Pick(paletteDialog, 1, 0);
   EXPECT_EQ(puzzle.Palette[1], c.refused ? kBlack : c.chosen);
-  EXPECT_EQ(Message(), c.refused ? QStringLiteral("Данный цвет уже присутствует в палитре")
-                                 : QString());
+  EXPECT_EQ(Message(),
+            c.refused ? QStringLiteral("Данный цвет уже присутствует в палитре") : QString());
   EXPECT_TRUE(paletteDialog.isVisible());
 }
 
@@ -150,8 +153,9 @@ TEST_F(PaletteTest, NewColourIsRepaintedInPaletteAndMainGrids) {
   EXPECT_EQ(shown(form.rowClueGrid), Rgb(kRed));
   EXPECT_EQ(shown(form.columnClueGrid), Rgb(kRed));
   EXPECT_EQ(shown(form.pictureGrid), Rgb(kRed));
-  EXPECT_EQ(paletteDialog.paletteGrid->Canvas().pixel(paletteDialog.paletteGrid->CellRect(1, 0).center()),
-            Rgb(kRed));
+  EXPECT_EQ(
+      paletteDialog.paletteGrid->Canvas().pixel(paletteDialog.paletteGrid->CellRect(1, 0).center()),
+      Rgb(kRed));
 }
 
 TEST_F(PaletteTest, CancelledChooserChangesNothing) {
@@ -186,7 +190,8 @@ TEST_F(PaletteTest, NoCellEverShowsAsSelected) {
 TEST_F(PaletteTest, PickerSetsTheCurrentColourAndClosesWithOk) {
   settings.ColorMode = true;
   puzzle.ColorCount = 9;
-  paletteDialog.Then([this](PaletteDialog& dlg) { Pick(dlg, 5, 1); });  // index 13, beyond the count
+  paletteDialog.Then(
+      [this](PaletteDialog& dlg) { Pick(dlg, 5, 1); });  // index 13, beyond the count
   form.changeCurrentColor();
   EXPECT_EQ(settings.CurrentColor, 13);
   EXPECT_EQ(paletteDialog.result(), QDialog::Accepted);

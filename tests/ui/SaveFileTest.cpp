@@ -1,9 +1,10 @@
 // "Сохранить" and "Экспорт в XML": what reaches the file, what reads back,
 // and what a bad clue text or a failing file system leaves behind.
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <csignal>
-#include <sys/resource.h>
 
 #include "FilesFixture.h"
 #include "io/TsnFormat.h"

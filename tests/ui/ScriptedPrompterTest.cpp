@@ -5,7 +5,10 @@
 
 TEST(ScriptedPrompterTest, AnswersInOrderAndRecordsEveryText) {
   ScriptedPrompter p;
-  p.AnswerConfirm(true).AnswerConfirm(false).AcceptMessage().AnswerOpenFile("/tmp/a.tsn")
+  p.AnswerConfirm(true)
+      .AnswerConfirm(false)
+      .AcceptMessage()
+      .AnswerOpenFile("/tmp/a.tsn")
       .AnswerColor(MakeColor(255, 0, 0));
   EXPECT_TRUE(p.Confirm(QStringLiteral("Строка 0")));
   EXPECT_FALSE(p.Confirm(QStringLiteral("Строка 1")));
@@ -41,5 +44,10 @@ TEST(ScriptedPrompterTest, BoxOfAnotherKindThanScriptedFails) {
 }
 
 TEST(ScriptedPrompterTest, UnusedAnswerFailsWhenThePrompterGoes) {
-  EXPECT_NONFATAL_FAILURE({ ScriptedPrompter p; p.AcceptMessage(); }, "never used");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        ScriptedPrompter p;
+        p.AcceptMessage();
+      },
+      "never used");
 }

@@ -21,16 +21,16 @@ namespace {
 const QList<QRect> kScreens{QRect(0, 0, 1280, 1024)};
 
 // The 16 values other than LastDir, in the order they are stored.
-const QStringList kStoredOrder{"RowCount", "ColCount", "DRowCount", "DColCount", "CellSize",
-                               "MinOn",    "MaxOn",    "MinNmb",    "MaxNmb",    "PaintingDegree",
-                               "ZeroCell", "Height",   "Width",     "Left",      "Top",
-                               "ShowIntro"};
+const QStringList kStoredOrder{"RowCount", "ColCount",       "DRowCount", "DColCount",
+                               "CellSize", "MinOn",          "MaxOn",     "MinNmb",
+                               "MaxNmb",   "PaintingDegree", "ZeroCell",  "Height",
+                               "Width",    "Left",           "Top",       "ShowIntro"};
 
 // The same values, read back from memory, in the same order.
 std::vector<int> Snapshot(const Settings& s, const Puzzle& p, const WindowGeometry& g) {
-  return {p.RowCount, p.ColCount, p.ColumnClueDepth, p.RowClueDepth, s.CellSize, s.MinOn,
-          s.MaxOn,    s.MinNmb,   s.MaxNmb,    s.PaintingDegree, s.ZeroCell, g.Height,
-          g.Width,    g.Left,     g.Top,       s.ShowIntro};
+  return {p.RowCount, p.ColCount, p.ColumnClueDepth, p.RowClueDepth, s.CellSize, s.MinOn, s.MaxOn,
+          s.MinNmb,   s.MaxNmb,   s.PaintingDegree,  s.ZeroCell,     g.Height,   g.Width, g.Left,
+          g.Top,      s.ShowIntro};
 }
 
 // Every value differs from its default, so a value that was not read shows.
@@ -98,7 +98,8 @@ TEST_F(SettingsStoreTest, FirstStartUsesDefaultsCreatesEmptyKeyAndStoreFillsAllB
   EXPECT_EQ(first.result.Status, SettingsLoadStatus::FirstStart);
   const Settings initial;
   Puzzle designed;
-  designed.RowCount = 8, designed.ColCount = 10, designed.ColumnClueDepth = 3, designed.RowClueDepth = 4;
+  designed.RowCount = 8, designed.ColCount = 10, designed.ColumnClueDepth = 3,
+  designed.RowClueDepth = 4;
   EXPECT_EQ(first.Values(), Snapshot(initial, designed, kDesignedGeometry));
   EXPECT_TRUE(first.settings.IntroPending);
   EXPECT_FALSE(first.result.GeometryFromStore);
@@ -203,13 +204,15 @@ TEST_P(SettingsDamageTest, StopsAtTheDamagedValueKeepingThoseReadBefore) {
   EXPECT_TRUE(loaded.result.OpenDialogDir.isEmpty());
 
   Puzzle designed;
-  designed.RowCount = 8, designed.ColCount = 10, designed.ColumnClueDepth = 3, designed.RowClueDepth = 4;
+  designed.RowCount = 8, designed.ColCount = 10, designed.ColumnClueDepth = 3,
+  designed.RowClueDepth = 4;
   const std::vector<int> defaults = Snapshot(Settings{}, designed, kDesignedGeometry);
   const std::vector<int> stored = run.Values();
   const qsizetype stop = kStoredOrder.indexOf(QLatin1String(c.key));  // -1 for LastDir
   for (qsizetype i = 0; i < kStoredOrder.size(); ++i) {
     const bool readBefore = stop < 0 || i < stop;
-    EXPECT_EQ(loaded.Values()[i], readBefore ? stored[i] : defaults[i]) << kStoredOrder[i].toStdString();
+    EXPECT_EQ(loaded.Values()[i], readBefore ? stored[i] : defaults[i])
+        << kStoredOrder[i].toStdString();
   }
 }
 
@@ -222,7 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"Top", "abc"}, DamageCase{"ShowIntro", QVariant()},
                       DamageCase{"PaintingDegree", "99999999999"},  // wider than 32 bits
                       DamageCase{"LastDir", QStringList{"a", "b"}}),
-    [](const auto& info) { return std::string(info.param.key) + "_" + std::to_string(info.index); });
+    [](const auto& info) {
+      return std::string(info.param.key) + "_" + std::to_string(info.index);
+    });
 
 TEST_F(SettingsStoreTest, UnreadableStoreIsDamaged) {
   ASSERT_TRUE(QDir().mkpath(Path()));  // a folder where the file should be
@@ -238,7 +243,9 @@ struct RangeCase {
   int expected;
 };
 
-void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.key << " = " << c.stored.toString().toStdString(); }
+void PrintTo(const RangeCase& c, std::ostream* os) {
+  *os << c.key << " = " << c.stored.toString().toStdString();
+}
 
 class SettingsRangeTest : public SettingsStoreTest,
                           public ::testing::WithParamInterface<RangeCase> {};
@@ -255,8 +262,8 @@ TEST_P(SettingsRangeTest, OutOfRangeValuesAreBroughtBackAndStartGoesOn) {
 INSTANTIATE_TEST_SUITE_P(
     LowByteThenRange, SettingsRangeTest,
     ::testing::Values(RangeCase{"RowCount", 0, 1}, RangeCase{"RowCount", 200, 127},
-                      RangeCase{"ColCount", 300, 44},  // low byte 44 is in range
-                      RangeCase{"DRowCount", 256, 1},  // low byte 0
+                      RangeCase{"ColCount", 300, 44},   // low byte 44 is in range
+                      RangeCase{"DRowCount", 256, 1},   // low byte 0
                       RangeCase{"DColCount", -1, 127},  // low byte 255
                       RangeCase{"CellSize", 150, 100}, RangeCase{"CellSize", 0, 0},
                       RangeCase{"MinNmb", 0, 1}, RangeCase{"MaxNmb", 128, 127},
@@ -264,7 +271,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"ZeroCell", 255, 0}, RangeCase{"MinOn", 7, 1},
                       RangeCase{"ShowIntro", -5, 1}, RangeCase{"ShowIntro", 256, 1},
                       RangeCase{"Width", " 610 ", 610}),
-    [](const auto& info) { return std::string(info.param.key) + "_" + std::to_string(info.index); });
+    [](const auto& info) {
+      return std::string(info.param.key) + "_" + std::to_string(info.index);
+    });
 
 TEST_F(SettingsStoreTest, WindowNoScreenShowsGoesBackToItsDesignedPlace) {
   struct Case {
@@ -301,8 +310,7 @@ TEST_F(SettingsStoreTest, UnwritableStoreIsReportedAndChangesNothingInMemory) {
   Settings settings;
   Puzzle counts;
   QSettings first(path, QSettings::IniFormat);
-  EXPECT_EQ(LoadSettings(first, settings, counts, kScreens).Status,
-            SettingsLoadStatus::FirstStart);
+  EXPECT_EQ(LoadSettings(first, settings, counts, kScreens).Status, SettingsLoadStatus::FirstStart);
 
   StoredRun run;
   run.settings.LastDir = "/puzzles";

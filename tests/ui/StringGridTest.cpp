@@ -1,8 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
-#include <gtest/gtest.h>
 #include <utility>
 #include <vector>
 
@@ -104,7 +105,7 @@ TEST(StringGridTest, CellsTakeTheirSizePlusOneGridLine) {
   EXPECT_EQ(g.grid.CellRect(2, 1), QRect(12, 6, 5, 5));
   const QImage shot = g.grid.grab().toImage();
   EXPECT_EQ(shot.pixelColor(12, 6), QColor(Qt::white));
-  EXPECT_EQ(shot.pixelColor(17, 6), QColor(Qt::blue));  // line right of the cell
+  EXPECT_EQ(shot.pixelColor(17, 6), QColor(Qt::blue));   // line right of the cell
   EXPECT_EQ(shot.pixelColor(12, 11), QColor(Qt::blue));  // line below it
 }
 

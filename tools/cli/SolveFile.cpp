@@ -26,15 +26,24 @@ SolveStatus StatusOfSearch(const ScriptedHost& host) {
 
 const char* StatusName(SolveStatus status) {
   switch (status) {
-    case SolveStatus::Solved: return "solved";
-    case SolveStatus::Unique: return "unique";
-    case SolveStatus::Multiple: return "multiple";
-    case SolveStatus::Found: return "found";
-    case SolveStatus::None: return "none";
-    case SolveStatus::Conflict: return "conflict";
-    case SolveStatus::Invalid: return "invalid";
-    case SolveStatus::Aborted: return "aborted";
-    case SolveStatus::Unreadable: return "unreadable";
+    case SolveStatus::Solved:
+      return "solved";
+    case SolveStatus::Unique:
+      return "unique";
+    case SolveStatus::Multiple:
+      return "multiple";
+    case SolveStatus::Found:
+      return "found";
+    case SolveStatus::None:
+      return "none";
+    case SolveStatus::Conflict:
+      return "conflict";
+    case SolveStatus::Invalid:
+      return "invalid";
+    case SolveStatus::Aborted:
+      return "aborted";
+    case SolveStatus::Unreadable:
+      return "unreadable";
   }
   return "unreadable";
 }
@@ -64,7 +73,7 @@ SolveReport SolvePuzzleFile(const std::string& path, const SolveOptions& options
 }
 
 SolveReport SolveLoadedPuzzle(const std::string& file, const LoadedPuzzle& loaded,
-                               const SolveOptions& options) {
+                              const SolveOptions& options) {
   SolveReport report;
   report.File = file;
 

@@ -32,10 +32,10 @@ struct SolveOptions {
 struct SolveReport {
   std::string File;
   SolveStatus Status = SolveStatus::Unreadable;
-  std::string Message;          // what the window would say at the end
-  std::vector<ByteGrid> Solutions; // every solution shown, in order
-  ByteGrid Picture;                // what the window shows at the end
-  std::uint32_t TimeMs = 0;     // engine time
+  std::string Message;              // what the window would say at the end
+  std::vector<ByteGrid> Solutions;  // every solution shown, in order
+  ByteGrid Picture;                 // what the window shows at the end
+  std::uint32_t TimeMs = 0;         // engine time
   std::uint64_t LinesAnalysed = 0;
   std::vector<std::string> Trace;
 };
@@ -46,4 +46,4 @@ SolveReport SolvePuzzleFile(const std::string& path, const SolveOptions& options
 
 // The same build for a puzzle already read.
 SolveReport SolveLoadedPuzzle(const std::string& file, const LoadedPuzzle& loaded,
-                               const SolveOptions& options);
+                              const SolveOptions& options);

@@ -38,7 +38,8 @@ std::uint8_t ChosenItemByte(const QComboBox& list) {
 
 }  // namespace
 
-AlgorithmDialog::AlgorithmDialog(Settings& settings, QWidget* parent) : QDialog(parent), settings_(settings) {
+AlgorithmDialog::AlgorithmDialog(Settings& settings, QWidget* parent)
+    : QDialog(parent), settings_(settings) {
   setObjectName(QStringLiteral("AlgorithmDialog"));
   setWindowTitle(QStringLiteral("Настройка"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -47,30 +48,37 @@ AlgorithmDialog::AlgorithmDialog(Settings& settings, QWidget* parent) : QDialog(
 
   auto* frame = Place(new QGroupBox(this), "optionsFrame", 8, 0, 305, 161);
 
-  optimizationCheck = Place(new QCheckBox(QStringLiteral("Оптимизация"), frame), "optimizationCheck", 8, 16, 102, 17);
+  optimizationCheck = Place(new QCheckBox(QStringLiteral("Оптимизация"), frame),
+                            "optimizationCheck", 8, 16, 102, 17);
   showIntroCheck = Place(new QCheckBox(QStringLiteral("Показывать интро при запуске"), frame),
-                    "showIntroCheck", 112, 16, 189, 17);
-  auto* label1 = Place(new QLabel(QStringLiteral("Количество обрабатываемых строк/столбцов:"), frame),
-                       "linesLabel", 16, 40, 285, 15);
-  minLinesCheck = Place(new QCheckBox(QStringLiteral("минимальное:"), frame), "minLinesCheck", 128, 56, 102, 17);
+                         "showIntroCheck", 112, 16, 189, 17);
+  auto* label1 =
+      Place(new QLabel(QStringLiteral("Количество обрабатываемых строк/столбцов:"), frame),
+            "linesLabel", 16, 40, 285, 15);
+  minLinesCheck = Place(new QCheckBox(QStringLiteral("минимальное:"), frame), "minLinesCheck", 128,
+                        56, 102, 17);
   minLinesSpin = Place(new ClampingSpinBox(frame), "minLinesSpin", 232, 56, 57, 22);
-  maxLinesCheck = Place(new QCheckBox(QStringLiteral("максимальное:"), frame), "maxLinesCheck", 128, 80, 102, 17);
+  maxLinesCheck = Place(new QCheckBox(QStringLiteral("максимальное:"), frame), "maxLinesCheck", 128,
+                        80, 102, 17);
   maxLinesSpin = Place(new ClampingSpinBox(frame), "maxLinesSpin", 232, 80, 57, 22);
   for (auto* spin : {minLinesSpin, maxLinesSpin}) spin->setRange(1, 127);
 
-  auto* label2 = Place(new QLabel(QStringLiteral("Прорисовка:"), frame), "paintingLabel", 24, 104, 86, 15);
+  auto* label2 =
+      Place(new QLabel(QStringLiteral("Прорисовка:"), frame), "paintingLabel", 24, 104, 86, 15);
   paintingCombo = Place(MakeList(frame, {QStringLiteral("полная"), QStringLiteral("частичная"),
-                                     QStringLiteral("средняя"), QStringLiteral("отсутствует")}),
-                    "paintingCombo", 112, 104, 145, 21);
-  auto* label3 = Place(new QLabel(QStringLiteral("На пустых клетках рисовать:"), frame), "emptyCellLabel",
-                       56, 128, 150, 15);
+                                         QStringLiteral("средняя"), QStringLiteral("отсутствует")}),
+                        "paintingCombo", 112, 104, 145, 21);
+  auto* label3 = Place(new QLabel(QStringLiteral("На пустых клетках рисовать:"), frame),
+                       "emptyCellLabel", 56, 128, 150, 15);
   emptyCellCombo = Place(MakeList(frame, {QStringLiteral("крест"), QStringLiteral("ничего")}),
-                    "emptyCellCombo", 208, 128, 89, 21);
+                         "emptyCellCombo", 208, 128, 89, 21);
 
   okButton = Place(new QPushButton(QStringLiteral("OK"), this), "okButton", 56, 168, 75, 25);
   okButton->setDefault(true);
-  cancelButton = Place(new QPushButton(QStringLiteral("Отмена"), this), "cancelButton", 168, 168, 75, 25);
-  FitFontToPlaces(this, {optimizationCheck, showIntroCheck, minLinesCheck, maxLinesCheck, label1, label2, label3});
+  cancelButton =
+      Place(new QPushButton(QStringLiteral("Отмена"), this), "cancelButton", 168, 168, 75, 25);
+  FitFontToPlaces(this, {optimizationCheck, showIntroCheck, minLinesCheck, maxLinesCheck, label1,
+                         label2, label3});
   connect(okButton, &QPushButton::clicked, this, &AlgorithmDialog::accept);
   connect(cancelButton, &QPushButton::clicked, this, &AlgorithmDialog::reject);
 }

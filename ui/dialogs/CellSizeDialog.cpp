@@ -11,7 +11,8 @@ constexpr QSize kClientSize(226, 76);
 constexpr int kMaxCellSize = 100;
 }  // namespace
 
-CellSizeDialog::CellSizeDialog(MainWindow& mainWindow) : ModalDialog(&mainWindow), mainWindow_(mainWindow) {
+CellSizeDialog::CellSizeDialog(MainWindow& mainWindow)
+    : ModalDialog(&mainWindow), mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("CellSizeDialog"));
   setWindowTitle(QStringLiteral("Размер клетки"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -22,9 +23,11 @@ CellSizeDialog::CellSizeDialog(MainWindow& mainWindow) : ModalDialog(&mainWindow
   cellSizeSpin->setRange(0, kMaxCellSize);
   okButton = Place(new QPushButton(QStringLiteral("ОК"), this), "okButton", 8, 40, 65, 25);
   okButton->setDefault(true);
-  applyButton = Place(new QPushButton(QStringLiteral("Применить"), this), "applyButton", 80, 40, 65, 25);
+  applyButton =
+      Place(new QPushButton(QStringLiteral("Применить"), this), "applyButton", 80, 40, 65, 25);
   applyButton->setAutoDefault(false);
-  cancelButton = Place(new QPushButton(QStringLiteral("Отмена"), this), "cancelButton", 152, 40, 65, 25);
+  cancelButton =
+      Place(new QPushButton(QStringLiteral("Отмена"), this), "cancelButton", 152, 40, 65, 25);
   cancelButton->setAutoDefault(false);
   FitFontToPlaces(this, {});
 

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-QValidator::State ClampingSpinBox::validate(QString&, int&) const {
-  return QValidator::Acceptable;
-}
+QValidator::State ClampingSpinBox::validate(QString&, int&) const { return QValidator::Acceptable; }
 
 int ClampingSpinBox::valueFromText(const QString& text) const {
   bool ok = false;
@@ -13,6 +11,4 @@ int ClampingSpinBox::valueFromText(const QString& text) const {
   return static_cast<int>(std::clamp<qlonglong>(n, minimum(), maximum()));
 }
 
-void ClampingSpinBox::fixup(QString& input) const {
-  input = textFromValue(valueFromText(input));
-}
+void ClampingSpinBox::fixup(QString& input) const { input = textFromValue(valueFromText(input)); }

@@ -13,19 +13,22 @@ constexpr QSize kClientSize(215, 88);
 constexpr int kMinColorCount = 2;
 }  // namespace
 
-ColorCountDialog::ColorCountDialog(MainWindow& mainWindow) : ModalDialog(&mainWindow), mainWindow_(mainWindow) {
+ColorCountDialog::ColorCountDialog(MainWindow& mainWindow)
+    : ModalDialog(&mainWindow), mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("ColorCountDialog"));
   setWindowTitle(QStringLiteral("Палитра"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(kClientSize);
 
-  auto* label = Place(new QLabel(QStringLiteral("Количество цветов"), this), "colorCountLabel", 16, 16, 110, 15);
+  auto* label = Place(new QLabel(QStringLiteral("Количество цветов"), this), "colorCountLabel", 16,
+                      16, 110, 15);
   colorCountSpin = Place(new ClampingSpinBox(this), "colorCountSpin", 136, 12, 57, 22);
   colorCountSpin->setRange(kMinColorCount, kMaxCount);
   okButton = Place(new QPushButton(QStringLiteral("ОК"), this), "okButton", 24, 52, 75, 25);
   okButton->setDefault(true);
-  cancelButton = Place(new QPushButton(QStringLiteral("Отмена"), this), "cancelButton", 116, 52, 75, 25);
+  cancelButton =
+      Place(new QPushButton(QStringLiteral("Отмена"), this), "cancelButton", 116, 52, 75, 25);
   cancelButton->setAutoDefault(false);
   FitFontToPlaces(this, {label});
 

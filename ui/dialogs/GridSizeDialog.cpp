@@ -18,7 +18,8 @@ ClampingSpinBox* CountBox(QWidget* parent, const char* name, int top) {
 }
 }  // namespace
 
-GridSizeDialog::GridSizeDialog(MainWindow& mainWindow) : ModalDialog(&mainWindow), mainWindow_(mainWindow) {
+GridSizeDialog::GridSizeDialog(MainWindow& mainWindow)
+    : ModalDialog(&mainWindow), mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("GridSizeDialog"));
   setWindowTitle(QStringLiteral("Количество клеток"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -27,10 +28,12 @@ GridSizeDialog::GridSizeDialog(MainWindow& mainWindow) : ModalDialog(&mainWindow
 
   QList<QWidget*> labels{
       Place(new QLabel(QStringLiteral("По горизонтали :"), this), "horizontalLabel", 16, 8, 94, 15),
-      Place(new QLabel(QStringLiteral("фиксированных :"), this), "rowClueDepthLabel", 112, 8, 94, 15),
+      Place(new QLabel(QStringLiteral("фиксированных :"), this), "rowClueDepthLabel", 112, 8, 94,
+            15),
       Place(new QLabel(QStringLiteral("активных :"), this), "columnCountLabel", 144, 32, 62, 15),
       Place(new QLabel(QStringLiteral("По вертикали :"), this), "verticalLabel", 16, 64, 94, 15),
-      Place(new QLabel(QStringLiteral("фиксированных :"), this), "columnClueDepthLabel", 112, 64, 94, 15),
+      Place(new QLabel(QStringLiteral("фиксированных :"), this), "columnClueDepthLabel", 112, 64,
+            94, 15),
       Place(new QLabel(QStringLiteral("активных :"), this), "rowCountLabel", 144, 88, 62, 15)};
   rowClueDepthSpin = CountBox(this, "rowClueDepthSpin", 8);
   columnCountSpin = CountBox(this, "columnCountSpin", 32);
@@ -39,9 +42,11 @@ GridSizeDialog::GridSizeDialog(MainWindow& mainWindow) : ModalDialog(&mainWindow
 
   okButton = Place(new QPushButton(QStringLiteral("OK"), this), "okButton", 16, 136, 75, 25);
   okButton->setDefault(true);
-  applyButton = Place(new QPushButton(QStringLiteral("Применить"), this), "applyButton", 96, 136, 75, 25);
+  applyButton =
+      Place(new QPushButton(QStringLiteral("Применить"), this), "applyButton", 96, 136, 75, 25);
   applyButton->setAutoDefault(false);
-  cancelButton = Place(new QPushButton(QStringLiteral("Отмена"), this), "cancelButton", 176, 136, 75, 25);
+  cancelButton =
+      Place(new QPushButton(QStringLiteral("Отмена"), this), "cancelButton", 176, 136, 75, 25);
   cancelButton->setAutoDefault(false);
   FitFontToPlaces(this, labels);
 
@@ -60,7 +65,9 @@ void GridSizeDialog::FillControls() {
 
 void GridSizeDialog::apply() {
   // Text still being typed counts, brought into range, as Enter would.
-  for (ClampingSpinBox* spin : {rowClueDepthSpin, columnCountSpin, columnClueDepthSpin, rowCountSpin}) spin->interpretText();
+  for (ClampingSpinBox* spin :
+       {rowClueDepthSpin, columnCountSpin, columnClueDepthSpin, rowCountSpin})
+    spin->interpretText();
 
   // The grids take the new shape first; the counts are then read back from
   // them, so record and grids cannot disagree.

@@ -19,10 +19,10 @@ class GridSizeDialog : public ModalDialog {
   // "OK": apply, then close.
   void accept() override;
 
-  ClampingSpinBox* rowClueDepthSpin;  // RowClueDepth: clue columns left of the picture
-  ClampingSpinBox* columnCountSpin;  // ColCount: picture columns
+  ClampingSpinBox* rowClueDepthSpin;     // RowClueDepth: clue columns left of the picture
+  ClampingSpinBox* columnCountSpin;      // ColCount: picture columns
   ClampingSpinBox* columnClueDepthSpin;  // ColumnClueDepth: clue rows above the picture
-  ClampingSpinBox* rowCountSpin;  // RowCount: picture rows
+  ClampingSpinBox* rowCountSpin;         // RowCount: picture rows
   QPushButton* okButton;
   QPushButton* applyButton;
   QPushButton* cancelButton;

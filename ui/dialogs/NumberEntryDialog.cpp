@@ -15,7 +15,8 @@ constexpr QPoint kScreenPlace(197, 47);
 const QString kBlankField = QStringLiteral("   ");
 }  // namespace
 
-NumberEntryDialog::NumberEntryDialog(MainWindow& mainWindow) : ModalDialog(&mainWindow), mainWindow_(mainWindow) {
+NumberEntryDialog::NumberEntryDialog(MainWindow& mainWindow)
+    : ModalDialog(&mainWindow), mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("NumberEntryDialog"));
   setWindowTitle(QStringLiteral("Ввод данных"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -23,7 +24,8 @@ NumberEntryDialog::NumberEntryDialog(MainWindow& mainWindow) : ModalDialog(&main
   setFixedSize(kClientSize);
   move(kScreenPlace);
 
-  promptLabel = Place(new QLabel(QStringLiteral("Введите вертикаль"), this), "promptLabel", 16, 6, 153, 15);
+  promptLabel =
+      Place(new QLabel(QStringLiteral("Введите вертикаль"), this), "promptLabel", 16, 6, 153, 15);
   numberEdit = Place(new QLineEdit(this), "numberEdit", 16, 24, 57, 21);
   // Three optional digits, blanks shown as spaces; typing overwrites.
   numberEdit->setInputMask(QStringLiteral("000; "));

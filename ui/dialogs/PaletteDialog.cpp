@@ -23,7 +23,8 @@ constexpr int kHeightBesidesGridAndButton = 55;
 constexpr int kButtonBottomGap = 8;
 }  // namespace
 
-PaletteDialog::PaletteDialog(MainWindow& mainWindow) : ModalDialog(&mainWindow), mainWindow_(mainWindow) {
+PaletteDialog::PaletteDialog(MainWindow& mainWindow)
+    : ModalDialog(&mainWindow), mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("PaletteDialog"));
   setWindowTitle(QStringLiteral("Палитра"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -37,9 +38,8 @@ PaletteDialog::PaletteDialog(MainWindow& mainWindow) : ModalDialog(&mainWindow),
   paletteGrid->SetGridLineWidth(kLineWidth);
   // Out of the Tab order and never focused, so no selection mark is drawn.
   paletteGrid->setFocusPolicy(Qt::NoFocus);
-  paletteGrid->SetDrawCell([this](QPainter& p, int c, int r, const QRect& rect) {
-    DrawPaletteCell(p, c, r, rect);
-  });
+  paletteGrid->SetDrawCell(
+      [this](QPainter& p, int c, int r, const QRect& rect) { DrawPaletteCell(p, c, r, rect); });
   paletteGrid->SetSelectCell([this](int c, int r) { return SelectPaletteCell(c, r); });
 
   okButton = new QPushButton(QStringLiteral("ОК"), this);
