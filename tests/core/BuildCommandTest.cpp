@@ -95,7 +95,7 @@ TEST(BuildCommand, EmptyAndZeroClueCellsAreSkipped) {
   EXPECT_EQ(state.ColClueCount[3], 0);
 }
 
-TEST(BuildCommand, PriorityOrder) {
+TEST(BuildCommand, LinesAreOrderedByDescendingWeight) {
   LineBytes order{};
   OrderByWeight({255, 0.5, 255, 2}, order);
   EXPECT_EQ((std::vector<int>{order[0], order[1], order[2], order[3]}),
@@ -107,7 +107,7 @@ TEST(BuildCommand, PriorityOrder) {
   EXPECT_EQ(LineWeight(3, 2, 10), 0.75);
 }
 
-TEST(BuildCommand, PriorityOrderOfABuild) {
+TEST(BuildCommand, ABuildExaminesRowsByDescendingWeight) {
   BuildFixture build({"2", "1 1 1", "1", "4", "2"}, {"1 1", "1", "1 1", "1", "1", "1"});
   SolverState state(build.puzzle, build.settings, build.Flags, build.Host);
   ASSERT_FALSE(PrepareWorkingState(state));

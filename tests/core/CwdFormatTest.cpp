@@ -11,7 +11,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-TEST(CwdFormat, TwoByThreeExample) {
+TEST(CwdFormat, TwoByThreeExampleGivesItsCountsCluesAndPalette) {
   auto read = ParseCwd(BytesOf("2\n3\n2\n1 1\n\n2\n1\n1\n"));
   ASSERT_TRUE(read.ok()) << read.error().Message;
   const Puzzle& p = read.value().puzzle;
@@ -40,7 +40,7 @@ struct LayoutCase {
 
 class CwdLayout : public testing::TestWithParam<LayoutCase> {};
 
-TEST_P(CwdLayout, PlacesTexts) {
+TEST_P(CwdLayout, ClueTextsLandInTheirGridCells) {
   auto read = ParseCwd(BytesOf(GetParam().file));
   ASSERT_TRUE(read.ok()) << read.error().Message;
   EXPECT_EQ(Joined(read.value().Texts.Rows), GetParam().rowTexts);

@@ -29,7 +29,7 @@ TEST(SearchCandidates, FactorialsAreExactToTwelveThenSevenDigitsUpTo127) {
   EXPECT_EQ(f[127], 3.012660e213);
 }
 
-TEST(SearchCandidates, LineScore) {
+TEST(SearchCandidates, LineScoreCountsThePlacesLeftForTheClues) {
   struct Case {
     int Length, Blanks, Sum, Count;
     double Score;

@@ -39,7 +39,7 @@ TEST(VersionText, FourNumbersMakeTheText) {
     EXPECT_EQ(VersionText(c.major, c.minor, c.release, c.build).toStdString(), c.text);
 }
 
-TEST_F(AboutDialogTest, LooksAsDesigned) {
+TEST_F(AboutDialogTest, ControlsSitAtTheirDesignedPlacesWithTheirTexts) {
   EXPECT_EQ(box.windowTitle(), QStringLiteral("О программе"));
   EXPECT_EQ(box.size(), QSize(406, 251));
   EXPECT_EQ(box.minimumSize(), box.maximumSize()) << "fixed border";

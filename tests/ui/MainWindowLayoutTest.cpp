@@ -19,7 +19,7 @@ struct LayoutCase {
 
 using MainWindowLayoutTest = MainWindowFixture;
 
-TEST_F(MainWindowLayoutTest, FirstStartWindow) {
+TEST_F(MainWindowLayoutTest, FirstStartShowsTheDesignedWindowAndStartupPuzzle) {
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Тесселлон"));
   EXPECT_EQ(form.pos(), QPoint(237, 137));
   EXPECT_TRUE(settings.IntroPending);  // the first activation will clear it

@@ -41,7 +41,7 @@ class NumberEntryDialogTest : public DialogsFixture {
   QString Field() const { return entryDialog.NumberEditText(); }
 };
 
-TEST_F(NumberEntryDialogTest, WindowAsDesigned) {
+TEST_F(NumberEntryDialogTest, OpensAtItsDesignedSizeWithCaptionPromptAndBlankField) {
   entryDialog.show();
   EXPECT_EQ(entryDialog.windowTitle(), QStringLiteral("Ввод данных"));
   EXPECT_EQ(entryDialog.size(), QSize(185, 53));  // outer 193 x 87

@@ -330,7 +330,7 @@ TEST(SettingsStoreProduction, UsesTheOrganisationAndApplicationKey) {
   EXPECT_FALSE(store->fallbacksEnabled());
 }
 
-TEST(SettingsStoreMessage, DamageText) {
+TEST(SettingsStoreMessage, DamageMessageAsksForARestart) {
   EXPECT_EQ(DamagedSettingsMessage(),
             QStringLiteral("Повреждены записи программы в реестре. Перезапустите программу."));
 }
