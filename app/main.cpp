@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -15,10 +16,22 @@
 #include "ui/dialogs/NumberEntryDialog.h"
 #include "ui/dialogs/PaletteDialog.h"
 
+namespace {
+// The installed theme icon when there is one, else the copy built in.
+QIcon ApplicationIcon() {
+  QIcon builtIn;
+  for (int size : {16, 32, 48, 256})
+    builtIn.addFile(QStringLiteral(":/icons/tessellon-%1.png").arg(size), QSize(size, size));
+  return QIcon::fromTheme(QStringLiteral("org.orvel.Tessellon"), builtIn);
+}
+}  // namespace
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Orvel"));
   QApplication::setApplicationName(QStringLiteral("Tessellon"));
+  QApplication::setDesktopFileName(QStringLiteral("org.orvel.Tessellon"));
+  QApplication::setWindowIcon(ApplicationIcon());
 
   // The interface is Russian, so Qt's own dialogs speak Russian too.
   QTranslator qtTranslator;
