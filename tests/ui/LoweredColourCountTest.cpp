@@ -1,9 +1,11 @@
 // A puzzle whose colour count was lowered under colours in use: what
 // "Сохранить" writes, "Открыть" reads back, and the build names the clue.
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "DialogFixture.h"
 #include "ui/StringGrid.h"
+#include "ui/dialogs/ClampingSpinBox.h"
 
 using LoweredColourCountTest = DialogsFixture;
 
