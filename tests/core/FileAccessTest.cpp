@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -211,15 +212,26 @@ TEST_F(FileAccess, WritableFileInAFolderThatIsNotIsWrittenInPlace) {
   std::string why;
   if (!MakeUnwritable(Path("shut"), why)) GTEST_SKIP() << why;
 
-  ASSERT_EQ(SaveFile(file, Bytes{1, 2, 3}), std::nullopt);
+  // The backup goes to the temporary folder, and is gone after the save.
+  fs::create_directory(Path("tmp"));
+  const char* oldTmp = std::getenv("TMPDIR");
+  const std::string keptTmp = oldTmp ? oldTmp : "";
+  ::setenv("TMPDIR", Path("tmp").c_str(), 1);
+  const auto error = SaveFile(file, Bytes{1, 2, 3});
+  if (oldTmp)
+    ::setenv("TMPDIR", keptTmp.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
+  ASSERT_EQ(error, std::nullopt);
   EXPECT_EQ(ReadAll(file), (Bytes{1, 2, 3}));
   EXPECT_EQ(StatOf(file).st_ino, before.st_ino);
   EXPECT_EQ(Entries(Path("shut")), std::vector<std::string>{"p.tsn"});
+  EXPECT_TRUE(Entries(Path("tmp")).empty());
 
   // A new file cannot be made there.
-  auto error = SaveFile(Path("shut/new.tsn"), Bytes{1});
-  ASSERT_TRUE(error.has_value());
-  EXPECT_EQ(error->rfind("Нет прав на запись: " + Path("shut/new.tsn") + ": ", 0), 0u) << *error;
+  auto refused = SaveFile(Path("shut/new.tsn"), Bytes{1});
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->rfind("Нет прав на запись: " + Path("shut/new.tsn") + ": ", 0), 0u) << *error;
   EXPECT_EQ(Entries(Path("shut")), std::vector<std::string>{"p.tsn"});
 }
 
@@ -319,6 +331,12 @@ TEST_F(FileAccess, PermissionsAndOwnerOfTheTargetAreKept) {
   EXPECT_EQ(StatOf(Path("p.tsn")).st_mode & 0777, 0640u);
 
   if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another owner";
+  // Another group only: replaced by rename, the group given to the copy.
+  ASSERT_EQ(::chown(Path("p.tsn").c_str(), 0, 65534), 0);
+  Put(Path("p.tsn"), Bytes{5});
+  EXPECT_EQ(StatOf(Path("p.tsn")).st_gid, 65534u);
+  EXPECT_EQ(StatOf(Path("p.tsn")).st_mode & 0777, 0640u);
+  // Another owner: written in place.
   ASSERT_EQ(::chown(Path("p.tsn").c_str(), 65534, 65534), 0);
   const ino_t before = StatOf(Path("p.tsn")).st_ino;
   Put(Path("p.tsn"), Bytes{3});
