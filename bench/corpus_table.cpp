@@ -28,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Options {
   long TimeoutMs = 60000;
-  unsigned Solutions = 2;
+  SolveOptions Solve;
   std::string CsvPath;
   std::string Filter;
   std::vector<std::string> Dirs;
@@ -54,15 +54,14 @@ long MaxRssKb() {
 // The child's side: build, then one line to the parent.
 [[noreturn]] void BuildInChild(const std::string& path, const Options& options, int out) {
   const long before = MaxRssKb();
-  SolveOptions solve;
-  solve.MaxSolutions = options.Solutions;
-  const SolveReport report = SolvePuzzleFile(path, solve);
+  DiscardingListener listener;
+  const SolveReport report = SolvePuzzleFile(path, options.Solve, listener);
   const long after = MaxRssKb();
   std::ostringstream line;
   const size_t rows = report.Picture.size();
   const size_t cols = rows ? report.Picture[0].size() : 0;
   line << StatusName(report.Status) << ' ' << rows << 'x' << cols << ' ' << report.TimeMs << ' '
-       << report.LinesAnalysed << ' ' << (after - before) << ' ' << report.Solutions.size() << '\n';
+       << report.LinesAnalysed << ' ' << (after - before) << ' ' << report.SolutionCount << '\n';
   const std::string text = line.str();
   if (write(out, text.data(), text.size()) < 0) _exit(3);
   _exit(0);
@@ -135,9 +134,11 @@ void PrintRow(const TableRow& r) {
 }
 
 const char* const kUsage =
-    "Usage: corpus_table [--timeout-ms N] [--solutions N] [--csv FILE] [--filter TEXT] [DIR...]\n"
+    "Usage: corpus_table [--timeout-ms N] [--solutions N] [--min N|off] [--max N|off]\n"
+    "                    [--csv FILE] [--filter TEXT] [DIR...]\n"
     "Builds every puzzle in the DIRs (default: the shared corpus's tsn/ and cwd/) as\n"
-    "tessellon-solve does, each in a child process killed after --timeout-ms\n"
+    "tessellon-solve does (--min/--max: the lines examined per pass, as there),\n"
+    "each in a child process killed after --timeout-ms\n"
     "(default 60000), and prints status, size, engine ms, wall ms, lines analysed,\n"
     "peak memory growth (KB, from getrusage) and solutions found; --csv writes the\n"
     "same rows as CSV.\n";
@@ -151,8 +152,16 @@ int main(int argc, char** argv) {
     if (arg == "--timeout-ms" && hasValue)
       options.TimeoutMs = std::atol(argv[++i]);
     else if (arg == "--solutions" && hasValue)
-      options.Solutions = std::atoi(argv[++i]);
-    else if (arg == "--csv" && hasValue)
+      options.Solve.MaxSolutions = std::strtoull(argv[++i], nullptr, 10);
+    else if ((arg == "--min" || arg == "--max") && hasValue) {
+      Settings& a = options.Solve.Algorithm;
+      const bool isMin = arg == "--min";
+      if (!ParseLineCountSetting(argv[++i], isMin ? a.MinOn : a.MaxOn,
+                                 isMin ? a.MinNmb : a.MaxNmb)) {
+        std::cerr << kUsage;
+        return 2;
+      }
+    } else if (arg == "--csv" && hasValue)
       options.CsvPath = argv[++i];
     else if (arg == "--filter" && hasValue)
       options.Filter = argv[++i];
@@ -174,6 +183,9 @@ int main(int argc, char** argv) {
     if (fs::is_directory(corpus / "cwd")) options.Dirs.push_back((corpus / "cwd").string());
   }
 
+  const Settings& a = options.Solve.Algorithm;
+  std::printf("settings: min %s, max %s\n", a.MinOn ? std::to_string(a.MinNmb).c_str() : "off",
+              a.MaxOn ? std::to_string(a.MaxNmb).c_str() : "off");
   std::printf("%-58s %-10s %-7s %9s %9s %12s %9s %5s\n", "puzzle", "status", "size", "engine_ms",
               "wall_ms", "lines", "peak_kb", "sols");
   std::vector<TableRow> rows;

@@ -13,7 +13,9 @@ inline void RequireShape(const ByteGrid& m, int rows, int cols) {
   for (const ByteRow& row : m) Require(static_cast<int>(row.size()) == cols);
 }
 
-inline void CheckLoadedPuzzle(const LoadedPuzzle& loaded) {
+// Readers that build their puzzle from clue lists give colours in range; a
+// native file keeps whatever indices the window saved.
+inline void CheckLoadedPuzzle(const LoadedPuzzle& loaded, bool coloursInRange = true) {
   const Puzzle& p = loaded.puzzle;
   for (int count : {int(p.RowCount), int(p.ColCount), int(p.ColumnClueDepth), int(p.RowClueDepth)})
     Require(count >= 1 && count <= kMaxCount);
@@ -23,12 +25,13 @@ inline void CheckLoadedPuzzle(const LoadedPuzzle& loaded) {
   RequireShape(p.ColNumbers, p.ColumnClueDepth, p.ColCount);
   RequireShape(p.ColColors, p.ColumnClueDepth, p.ColCount);
   RequireShape(p.Picture, p.RowCount, p.ColCount);
+  if (loaded.Goal) RequireShape(*loaded.Goal, p.RowCount, p.ColCount);
   Require(static_cast<int>(loaded.Texts.Rows.size()) == p.RowCount);
   Require(static_cast<int>(loaded.Texts.Cols.size()) == p.ColumnClueDepth);
+  if (!coloursInRange) return;
   for (const ByteGrid* colors : {&p.RowColors, &p.ColColors})
     for (const ByteRow& row : *colors)
       for (std::uint8_t v : row) Require(v >= 1 && v < p.ColorCount);
   for (const ByteRow& row : p.Picture)
     for (std::uint8_t v : row) Require(v == kUndetermined || v < p.ColorCount);
-  if (loaded.Goal) RequireShape(*loaded.Goal, p.RowCount, p.ColCount);
 }

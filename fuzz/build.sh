@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds the libFuzzer targets of the file readers into fuzz/out/ (clang).
+# Builds the libFuzzer targets of the file readers and of the build into
+# fuzz/out/ (clang).
 # Not part of the normal CMake build. Usage: fuzz/build.sh [target...]
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
@@ -10,5 +11,5 @@ flags="-std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recov
 targets=${*:-$(cd "$here" && ls fuzz_*.cpp | sed 's/\.cpp$//')}
 for t in $targets; do
   echo "building $t"
-  clang++ $flags "$here/$t.cpp" "$root"/io/*.cpp "$root"/model/*.cpp -lpugixml -o "$out/$t"
+  clang++ $flags "$here/$t.cpp" "$root"/io/*.cpp "$root"/model/*.cpp "$root"/solver/*.cpp -lpugixml -o "$out/$t"
 done

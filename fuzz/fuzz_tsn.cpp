@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     Require(!read.error().Message.empty());
     return 0;
   }
-  CheckLoadedPuzzle(read.value());
+  CheckLoadedPuzzle(read.value(), false);
   const Bytes written = WriteTsn(read.value().puzzle);
   Require(written.size() <= bytes.size());
   Require(std::equal(written.begin(), written.end(), bytes.begin()));

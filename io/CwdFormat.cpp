@@ -113,7 +113,7 @@ class CwdParser {
     return static_cast<int>(widest);
   }
 
-  std::vector<std::string_view> lines_;
+  TextLines lines_;
   size_t next_ = 0;
   int rows_ = 0;
   int cols_ = 0;

@@ -193,7 +193,7 @@ class NonParser {
     return picture;
   }
 
-  std::vector<std::string_view> lines_;
+  TextLines lines_;
   size_t i_ = 0;
   std::optional<int> width_, height_;
   std::optional<std::vector<RawLine>> rows_, cols_;

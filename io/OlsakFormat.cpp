@@ -96,7 +96,7 @@ class OlsakParser {
     return std::nullopt;
   }
 
-  std::vector<std::string_view> lines_;
+  TextLines lines_;
   size_t i_ = 0;
   PaletteBuilder palette_;
 };

@@ -1,6 +1,7 @@
 #include "io/PuzzleFormats.h"
 
 #include "io/CwdFormat.h"
+#include "io/FileAccess.h"
 #include "io/NonFormat.h"
 #include "io/OlsakFormat.h"
 #include "io/TsnFormat.h"
@@ -21,6 +22,14 @@ PuzzleFormat FormatOfFileName(const std::string& name) {
   if (ext == ".non" || ext == ".NON") return PuzzleFormat::Non;
   if (ext == ".g" || ext == ".G") return PuzzleFormat::OlsakG;
   return PuzzleFormat::Unsupported;
+}
+
+ReadResult<Bytes> ReadPuzzleBytes(const std::string& path, PuzzleFormat format) {
+  if (format == PuzzleFormat::Tsn) return ReadFileUpTo(path, TsnSizeFromHeader);
+  auto bytes = ReadFileUpTo(path, [](const Bytes&) { return kMaxTextFileSize + 1; });
+  if (bytes && bytes.value().size() > kMaxTextFileSize)
+    return Refuse("Файл слишком большой: " + path + " (больше 16 МБ)");
+  return bytes;
 }
 
 ReadResult<LoadedPuzzle> ReadPuzzle(const Bytes& bytes, PuzzleFormat format) {

@@ -2,21 +2,31 @@
 
 #include <algorithm>
 
-std::vector<std::string_view> SplitLines(const Bytes& bytes) {
-  std::vector<std::string_view> lines;
-  const char* data = reinterpret_cast<const char*>(bytes.data());
-  const std::string_view all(data, bytes.size());
-  size_t start = 0;
-  while (start < all.size()) {
-    size_t end = all.find('\n', start);
-    const size_t next = end == std::string_view::npos ? all.size() : end + 1;
-    if (end == std::string_view::npos) end = all.size();
-    std::string_view line = all.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    start = next;
+TextLines::TextLines(const Bytes& bytes)
+    : all_(reinterpret_cast<const char*>(bytes.data()), bytes.size()) {
+  for (size_t at = 0; at < all_.size(); ++count_) {
+    const size_t end = all_.find('\n', at);
+    at = end == std::string_view::npos ? all_.size() : end + 1;
   }
-  return lines;
+}
+
+std::string_view TextLines::operator[](size_t i) const {
+  while (index_ < i) {
+    start_ = all_.find('\n', start_) + 1;
+    ++index_;
+  }
+  while (index_ > i) {
+    // The previous line ends just before this one starts.
+    const size_t lf = start_ - 1;
+    const size_t before = lf == 0 ? std::string_view::npos : all_.rfind('\n', lf - 1);
+    start_ = before == std::string_view::npos ? 0 : before + 1;
+    --index_;
+  }
+  size_t end = all_.find('\n', start_);
+  if (end == std::string_view::npos) end = all_.size();
+  std::string_view line = all_.substr(start_, end - start_);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
 }
 
 std::vector<std::string_view> Tokens(std::string_view line) {

@@ -19,7 +19,6 @@ class ByteReader {
     for (int i = 0; i < 4; ++i) v |= RgbColor(bytes_[pos_++]) << (8 * i);
     return v;
   }
-  size_t Pos() const { return pos_; }
   // Fills m (already shaped) row by row; false when the bytes run out.
   bool Matrix(ByteGrid& m) {
     for (ByteRow& row : m) {
@@ -65,42 +64,16 @@ std::optional<ReadError> CheckCounts(const Puzzle& p) {
   return std::nullopt;
 }
 
-// Offset of the first element of each matrix section, for messages.
-struct Sections {
-  size_t rowColors, colColors, picture;
-};
-
-std::optional<ReadError> CheckClueColors(const ByteGrid& m, int colorCount, size_t start) {
-  size_t offset = start;
-  for (const ByteRow& row : m)
-    for (std::uint8_t v : row) {
-      if (v < 1 || v >= colorCount)
-        return Invalid("цвет подсказки " + std::to_string(v) + " при " +
-                           std::to_string(colorCount) + " цветах",
-                       offset);
-      ++offset;
-    }
-  return std::nullopt;
-}
-
-std::optional<ReadError> CheckPicture(const ByteGrid& m, int colorCount, size_t start) {
-  size_t offset = start;
-  for (const ByteRow& row : m)
-    for (std::uint8_t v : row) {
-      if (v != kUndetermined && v >= colorCount)
-        return Invalid("цвет клетки рисунка " + std::to_string(v) + " при " +
-                           std::to_string(colorCount) + " цветах",
-                       offset);
-      ++offset;
-    }
-  return std::nullopt;
-}
-
 }  // namespace
 
 size_t TsnFileSize(int rows, int cols, int clueRows, int clueCols, int colors) {
   return kHeaderSize + 4 * size_t(colors) + 2 * size_t(rows) * clueCols +
          2 * size_t(clueRows) * cols + size_t(rows) * cols;
+}
+
+size_t TsnSizeFromHeader(const Bytes& start) {
+  if (start.size() < kHeaderSize) return kHeaderSize;
+  return TsnFileSize(start[0], start[1], start[2], start[3], start[4]);
 }
 
 ReadResult<LoadedPuzzle> ReadTsn(const Bytes& bytes) {
@@ -125,20 +98,12 @@ ReadResult<LoadedPuzzle> ReadTsn(const Bytes& bytes) {
     p.Palette[i] = paletteRead.back();
   }
   ResizePuzzle(p);
-  Sections at{};
-  if (!in.Matrix(p.RowNumbers) || !in.Matrix(p.ColNumbers)) return Truncated(paletteRead);
-  at.rowColors = in.Pos();
-  if (!in.Matrix(p.RowColors)) return Truncated(paletteRead);
-  at.colColors = in.Pos();
-  if (!in.Matrix(p.ColColors)) return Truncated(paletteRead);
-  at.picture = in.Pos();
-  if (!in.Matrix(p.Picture)) return Truncated(paletteRead);
-
-  // Out-of-range colour indices would send the solver and the drawing past
-  // the colours in use, so such a file is not taken.
-  if (auto e = CheckClueColors(p.RowColors, p.ColorCount, at.rowColors)) return *e;
-  if (auto e = CheckClueColors(p.ColColors, p.ColorCount, at.colColors)) return *e;
-  if (auto e = CheckPicture(p.Picture, p.ColorCount, at.picture)) return *e;
+  // Clue colours and picture values are taken as stored, in range or not:
+  // lowering the colour count leaves them in the record, so the file the
+  // window saves then must open again. The drawing shows such an index as
+  // no colour and the build refuses a clue that uses it.
+  for (ByteGrid* m : {&p.RowNumbers, &p.ColNumbers, &p.RowColors, &p.ColColors, &p.Picture})
+    if (!in.Matrix(*m)) return Truncated(paletteRead);
 
   result.Texts = TextsOfNumbers(p);
   return result;

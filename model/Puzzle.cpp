@@ -33,6 +33,10 @@ void SetStartupPalette(Puzzle& p) {
   p.Palette[255] = kWhite;
 }
 
+RgbColor ShownColor(const Puzzle& p, std::uint8_t index) {
+  return index < p.ColorCount || index == kUndetermined ? p.Palette[index] : kNoColor;
+}
+
 void MarkAllUndetermined(Puzzle& p) {
   for (ByteRow& row : p.Picture)
     for (std::uint8_t& v : row) v = kUndetermined;

@@ -39,6 +39,11 @@ void FreePuzzle(Puzzle& p);
 // 2..254 without colour, 255 (undetermined) white.
 void SetStartupPalette(Puzzle& p);
 
+// The colour a clue or picture cell of this colour index shows: its palette
+// entry for an index the puzzle uses (and for undetermined), no colour for an
+// index at or above ColorCount, which lowering the colour count leaves behind.
+RgbColor ShownColor(const Puzzle& p, std::uint8_t index);
+
 // Every picture cell := undetermined.
 void MarkAllUndetermined(Puzzle& p);
 

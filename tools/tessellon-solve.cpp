@@ -12,7 +12,8 @@
 
 namespace {
 const char* const kHelp =
-    R"(Usage: tessellon-solve [--solutions N] [--trace] [--json] FILE...
+    R"(Usage: tessellon-solve [--solutions N] [--count-only] [--min N|off] [--max N|off]
+                      [--trace] [--json] FILE...
 
 Reads each puzzle file as "Открыть" does (.tsn, .cwd, .xml, .non, .g; the
 extension in any case) and builds it as "Построить" (F9) does, the picture
@@ -22,23 +23,32 @@ Cancel.
 
 Options:
   --solutions N  solutions to look for (default 2; 0 = every one)
+  --count-only   count the solutions without printing them
+  --min N|off    the least number of lines examined per pass (default 1),
+                 or no least number: the window's "Алгоритм" settings
+  --max N|off    the most lines examined per pass (default 5), or no limit;
+                 N is brought into 1..127 as the settings dialog does
   --trace        build in trace mode and print each confirmation text
                  ("Строка 3", "Столбец 0", ...)
   --json         one JSON object per file per line instead of text
   --help         this text
   --             every later argument is a file
 
-Per file the text output gives the status, the program's closing message
-("Конец", "Больше вариантов нет", "Некорректное условие: ...", "Пустo: строка 0",
-...), the number of solutions, the engine time in ms, the lines analysed,
-then each solution found, or the picture left when there is none: one line
-per row, '.' background, '1'-'9' then 'a'-'z' then 'A'-'Z' for colours 1..61,
-'#' beyond, '?' undetermined.
+Everything is printed as the build produces it, so memory stays bounded
+however many solutions there are. Per file the text output gives "file:",
+each trace text and each solution the moment it is found, then the status,
+the program's closing message ("Конец", "Больше вариантов нет",
+"Некорректное условие: ...", "Пустo: строка 0", ...), the number of
+solutions, the engine time in ms, the lines analysed, the settings used,
+and the picture left when there was no solution. Pictures are one line per
+row: '.' background, '1'-'9' then 'a'-'z' then 'A'-'Z' for colours 1..61, '#'
+beyond, '?' undetermined.
 
-JSON: {"file", "status", "message", "solutions": [[[int...]...]...],
-"picture": [[int...]...], "time_ms", "lines_analyzed", "trace": [...]};
-cells are colour indices, 255 undetermined; "picture" is what the window
-shows at the end; "trace" only with --trace.
+JSON: {"file", "trace": [...], "solutions": [[[int...]...]...],
+"solution_count", "status", "message", "picture": [[int...]...], "time_ms",
+"lines_analyzed", "settings": {"min": N|"off", "max": N|"off"}}; cells are
+colour indices, 255 undetermined; "picture" is what the window shows at the
+end; "trace" only with --trace, "solutions" not with --count-only.
 
 Status:
   solved      the deduction alone decided every cell
@@ -59,16 +69,24 @@ conflict or invalid, 2 for usage errors or unreadable files.
 struct Arguments {
   SolveOptions Solve;
   bool Json = false;
+  bool CountOnly = false;
   bool Help = false;
   std::vector<std::string> Files;
 };
 
-bool ParseCount(const std::string& text, unsigned& count) {
-  if (text.empty() || text.size() > 9) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  count = static_cast<unsigned>(std::stoul(text));
-  return true;
+bool IsWholeNumber(const std::string& text) {
+  return !text.empty() && text.size() <= 18 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The option an argument names when it takes a value ("--min 3" or
+// "--min=3"), else null.
+const char* OptionWithValue(const std::string& arg) {
+  for (const char* name : {"--solutions", "--min", "--max"}) {
+    const std::string n = name;
+    if (arg == n || arg.rfind(n + "=", 0) == 0) return name;
+  }
+  return nullptr;
 }
 
 // The error text of a usage error, empty when the arguments are good.
@@ -86,16 +104,26 @@ std::string ParseArguments(int argc, char** argv, Arguments& args) {
       args.Solve.Trace = true;
     } else if (arg == "--json") {
       args.Json = true;
-    } else if (arg == "--solutions" || arg.rfind("--solutions=", 0) == 0) {
+    } else if (arg == "--count-only") {
+      args.CountOnly = true;
+    } else if (const char* name = OptionWithValue(arg)) {
       std::string value;
-      if (arg == "--solutions") {
-        if (i + 1 >= argc) return "--solutions needs a number";
+      if (arg == name) {
+        if (i + 1 >= argc) return std::string(name) + " needs a value";
         value = argv[++i];
       } else {
-        value = arg.substr(std::string("--solutions=").size());
+        value = arg.substr(std::string(name).size() + 1);
       }
-      if (!ParseCount(value, args.Solve.MaxSolutions))
-        return "--solutions needs a whole number 0 or more, not '" + value + "'";
+      if (std::string(name) == "--solutions") {
+        if (!IsWholeNumber(value))
+          return "--solutions needs a whole number 0 or more, not '" + value + "'";
+        args.Solve.MaxSolutions = std::stoull(value);
+      } else {
+        Settings& a = args.Solve.Algorithm;
+        const bool isMin = std::string(name) == "--min";
+        if (!ParseLineCountSetting(value, isMin ? a.MinOn : a.MaxOn, isMin ? a.MinNmb : a.MaxNmb))
+          return std::string(name) + " needs a whole number or 'off', not '" + value + "'";
+      }
     } else {
       return "unknown option '" + arg + "'";
     }
@@ -106,6 +134,8 @@ std::string ParseArguments(int argc, char** argv, Arguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Millions of solutions go through std::cout; C stdio is not used.
+  std::ios::sync_with_stdio(false);
   Arguments args;
   const std::string error = ParseArguments(argc, argv, args);
   if (args.Help) {
@@ -117,15 +147,14 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  TextReportWriter text(std::cout, args.Solve, args.CountOnly);
+  JsonReportWriter json(std::cout, args.Solve, args.CountOnly);
+  ReportWriter& writer = args.Json ? static_cast<ReportWriter&>(json) : text;
   int exitCode = 0;
-  for (size_t i = 0; i < args.Files.size(); ++i) {
-    const SolveReport report = SolvePuzzleFile(args.Files[i], args.Solve);
-    if (args.Json)
-      std::cout << JsonReport(report, args.Solve.Trace) << '\n';
-    else
-      std::cout << (i ? "\n" : "") << TextReport(report);
-    // Long runs report each file as soon as it is done.
-    std::cout.flush();
+  for (const std::string& file : args.Files) {
+    writer.Begin(file);
+    const SolveReport report = SolvePuzzleFile(file, args.Solve, writer);
+    writer.End(report);
     exitCode = std::max(exitCode, ExitCodeOf(report.Status));
   }
   return exitCode;

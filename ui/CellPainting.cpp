@@ -46,7 +46,7 @@ void DrawBackgroundCross(QPainter& painter, const QRect& rect) {
 void PaintPictureCell(QPainter& painter, const QRect& rect, std::uint8_t value,
                       const Puzzle& puzzle, std::uint8_t zeroCell) {
   if (value != kBackground) {
-    FillWithColorValue(painter, rect, puzzle.Palette[value]);
+    FillWithColorValue(painter, rect, ShownColor(puzzle, value));
   } else if (zeroCell == 0) {
     DrawBackgroundCross(painter, rect);
   } else if (zeroCell == 1) {
@@ -57,7 +57,7 @@ void PaintPictureCell(QPainter& painter, const QRect& rect, std::uint8_t value,
 void PaintPictureCellDirect(QPainter& painter, const QRect& rect, std::uint8_t value,
                             const Puzzle& puzzle, std::uint8_t zeroCell) {
   if (value != kBackground)
-    FillWithColorValue(painter, rect, puzzle.Palette[value]);
+    FillWithColorValue(painter, rect, ShownColor(puzzle, value));
   else if (zeroCell == 0)
     DrawBackgroundCross(painter, rect);
 }

@@ -74,7 +74,7 @@ void ShowTsnReadFailure(MainWindow& form, const ReadError& error) {
 // Reads the chosen file into the window. False when nothing was taken: the
 // file could not be read or breaks its format; the message says why.
 bool ReadChosenFile(MainWindow& form, const QString& path, PuzzleFormat format) {
-  const auto bytes = ReadWholeFile(LocalPath(path));
+  const auto bytes = ReadPuzzleBytes(LocalPath(path), format);
   if (!bytes) {
     form.prompter.ShowMessage(QString::fromStdString(bytes.error().Message));
     return false;
@@ -112,7 +112,7 @@ void SaveWith(MainWindow& form, const QString& path, Writer write) {
     form.prompter.ShowMessage(QStringLiteral("Некорректные данные"));
     return;
   }
-  if (const auto failure = SaveFileAtomically(LocalPath(path), write(form.puzzle)))
+  if (const auto failure = SaveFile(LocalPath(path), write(form.puzzle)))
     form.prompter.ShowMessage(QString::fromStdString(*failure));
 }
 

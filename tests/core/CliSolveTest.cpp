@@ -3,6 +3,7 @@
 // back.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -218,7 +219,16 @@ TEST_F(CliSolve, UnreadableFilesSayWhy) {
     std::string Message;
   };
   const std::string missing = (dir_ / "missing.tsn").string();
+  const std::string fifo = (dir_ / "fifo.cwd").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string zero = (dir_ / "zero.tsn").string();
+  fs::create_symlink("/dev/zero", zero);
+  const std::string notAFile = ": это устройство или канал, а не файл";
+  const std::string big = Write("big.cwd", Cwd({"1"}, {"1"}) + std::string(16 << 20, '\n'));
   const Case cases[] = {
+      {"FIFO", fifo, "Не удалось прочитать файл " + fifo + notAFile},
+      {"device", zero, "Не удалось прочитать файл " + zero + notAFile},
+      {"text over 16 MB", big, "Файл слишком большой: " + big + " (больше 16 МБ)"},
       {"missing", missing, "Не удалось прочитать файл " + missing + ": No such file or directory"},
       {"unknown extension", Write("p.txt", Cwd({"1"}, {"1"})), "Неподдерживаемый формат файла"},
       {"truncated .tsn", Write("t.tsn", std::string(whole.begin(), whole.end() - 1)),
@@ -298,22 +308,101 @@ TEST_F(CliSolve, TextReportShowsEachSolutionOrThePictureLeft) {
   const std::string conflict = WriteTsnOf("k.tsn", {"2", "1"}, {"1", "1"});
   const CliRun run = Run({solved, conflict});
   EXPECT_EQ(run.ExitCode, 1);
-  // Engine time varies; everything else is fixed.
+  // Engine time and lines analysed vary with the engine; everything else is fixed.
   std::string out = run.Out;
-  for (size_t at = 0; (at = out.find("time_ms: ", at)) != std::string::npos;) {
-    at += 9;
-    const size_t end = out.find('\n', at);
-    out.replace(at, end - at, "T");
-  }
-  const size_t lines = out.find("lines_analyzed: ");
-  ASSERT_NE(lines, std::string::npos);
+  for (const std::string label : {"time_ms: ", "lines_analyzed: "})
+    for (size_t at = 0; (at = out.find(label, at)) != std::string::npos;) {
+      at += label.size();
+      out.replace(at, out.find('\n', at) - at, "N");
+    }
   const std::string expected =
-      "file: " + solved + "\nstatus: solved\nmessage: Конец\nsolutions: 1\ntime_ms: T\n" +
-      out.substr(lines, out.find('\n', lines) - lines) + "\nsolution 1:\nab\n#.\n\n" +
+      "file: " + solved + "\nsolution 1:\nab\n#.\nstatus: solved\nmessage: Конец\n" +
+      "solutions: 1\ntime_ms: N\nlines_analyzed: N\nmin: 1\nmax: 5\n\n" +  //
       "file: " + conflict + "\nstatus: conflict\n" +
-      "message: Некорректное условие: строка 1, отрезок 0\nsolutions: 0\ntime_ms: T\n";
-  EXPECT_EQ(out.substr(0, expected.size()), expected);
-  EXPECT_NE(out.find("\npicture:\n11\n..\n"), std::string::npos) << out;
+      "message: Некорректное условие: строка 1, отрезок 0\nsolutions: 0\ntime_ms: N\n" +
+      "lines_analyzed: N\nmin: 1\nmax: 5\npicture:\n11\n..\n";
+  EXPECT_EQ(out, expected);
+}
+
+TEST_F(CliSolve, CountOnlyReportsTheNumberWithoutThePictures) {
+  const std::string four = Write("four.cwd", Cwd(kFourRows, kFourCols));
+  const auto reports = RunJson({"--count-only", "--solutions", "0", four}, 0);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_FALSE(reports[0].Has("solutions"));
+  EXPECT_EQ(reports[0]["solution_count"].Number, 4);
+  EXPECT_EQ(reports[0]["status"].String, "multiple");
+
+  const CliRun text = Run({"--count-only", "--solutions=0", four});
+  EXPECT_EQ(text.Out.find("solution 1:"), std::string::npos) << text.Out;
+  EXPECT_NE(text.Out.find("\nsolutions: 4\n"), std::string::npos) << text.Out;
+}
+
+TEST_F(CliSolve, SolutionsAndTraceTogetherStayInTheirOrder) {
+  // With the trace the solutions wait in a temporary file while the trace
+  // array is written; both come out whole.
+  const std::string four = Write("four.cwd", Cwd(kFourRows, kFourCols));
+  const auto traced = RunJson({"--trace", "--solutions", "0", four}, 0);
+  const auto plain = RunJson({"--solutions", "0", four}, 0);
+  ASSERT_EQ(traced.size(), 1u);
+  ASSERT_EQ(plain.size(), 1u);
+  EXPECT_EQ(SolutionsOf(traced[0]), SolutionsOf(plain[0]));
+  EXPECT_EQ(Sorted(SolutionsOf(traced[0])), Sorted(kFourSolutions));
+  EXPECT_EQ(traced[0]["solution_count"].Number, 4);
+  EXPECT_GT(traced[0]["trace"].Array.size(), 4u);
+
+  // In text each solution stands after the trace lines that led to it.
+  const CliRun text = Run({"--trace", "--solutions", "0", four});
+  const size_t first = text.Out.find("solution 1:");
+  const size_t second = text.Out.find("solution 2:");
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_NE(text.Out.find("trace: ", first), std::string::npos);
+  EXPECT_LT(text.Out.find("trace: "), first);
+  EXPECT_LT(text.Out.find("trace: ", first), second);
+}
+
+TEST_F(CliSolve, LinesPerPassSettingsAreUsedAndEchoed) {
+  const std::string four = Write("four.cwd", Cwd(kFourRows, kFourCols));
+  struct Case {
+    std::vector<std::string> Args;
+    std::string Min, Max;  // JSON text of the echoed settings
+  };
+  const Case cases[] = {
+      {{}, "1", "5"},
+      {{"--min", "off", "--max=off"}, "\"off\"", "\"off\""},
+      {{"--min", "0", "--max", "300"}, "1", "127"},
+      {{"--min=-7", "--max", "+2"}, "1", "2"},
+      {{"--min", "3", "--max", "1"}, "3", "1"},
+  };
+  std::vector<std::string> traces;
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.Args;
+    args.insert(args.end(), {"--json", "--trace", "--solutions", "0", four});
+    const CliRun run = Run(args);
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_NE(run.Out.find(",\"settings\":{\"min\":" + c.Min + ",\"max\":" + c.Max + "}}"),
+              std::string::npos)
+        << run.Out;
+    const auto report = JsonReader::Read(run.Out.substr(0, run.Out.find('\n')));
+    ASSERT_TRUE(report);
+    // The settings change the order of the examined lines, not the answers.
+    EXPECT_EQ(Sorted(SolutionsOf(*report)), Sorted(kFourSolutions));
+    std::string trace;
+    for (const JsonValue& t : (*report)["trace"].Array) trace += t.String + ";";
+    traces.push_back(trace);
+  }
+  std::sort(traces.begin(), traces.end());
+  EXPECT_GT(std::unique(traces.begin(), traces.end()) - traces.begin(), 1);
+}
+
+TEST_F(CliSolve, ClueColourOutsideTheColourCountIsRefusedByTheBuild) {
+  // What the window saves after "Палитра" lowered the count under a clue.
+  Puzzle p = MakePuzzle({"1/2"}, {"1/2"}, 3);
+  p.ColorCount = 2;
+  const Bytes bytes = WriteTsn(p);
+  const auto reports = RunJson({Write("lowered.tsn", std::string(bytes.begin(), bytes.end()))}, 1);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0]["status"].String, "invalid");
+  EXPECT_EQ(reports[0]["message"].String, "Недопустимый цвет: строка 0, отрезок 0");
 }
 
 TEST_F(CliSolve, TraceListsEveryExaminedLine) {
@@ -330,7 +419,8 @@ TEST_F(CliSolve, TraceListsEveryExaminedLine) {
   EXPECT_EQ(reports[0]["status"].String, "solved");
 
   const CliRun text = Run({"--trace", file});
-  EXPECT_NE(text.Out.find("\ntrace: " + trace.Array[0].String + "\n"), std::string::npos);
+  EXPECT_EQ(text.Out.find("file: " + file + "\ntrace: " + trace.Array[0].String + "\n"), 0u)
+      << text.Out;
 }
 
 TEST_F(CliSolve, ExitStatusIsTheWorstOfAllFiles) {
@@ -363,7 +453,10 @@ TEST_F(CliSolve, UsageErrors) {
                                                        {"--solutions"},
                                                        {"--solutions", "two", file},
                                                        {"--solutions=-1", file},
-                                                       {file, "--solutions", "1x"}};
+                                                       {file, "--solutions", "1x"},
+                                                       {"--min", "few", file},
+                                                       {"--max=", file},
+                                                       {file, "--max"}};
   for (const auto& args : cases) {
     const CliRun run = Run(args);
     EXPECT_EQ(run.ExitCode, 2) << ::testing::PrintToString(args);
@@ -372,7 +465,8 @@ TEST_F(CliSolve, UsageErrors) {
   }
   const CliRun help = Run({"--help"});
   EXPECT_EQ(help.ExitCode, 0);
-  for (const char* word : {"--solutions", "--trace", "--json", "unreadable", "Exit status"})
+  for (const char* word : {"--solutions", "--count-only", "--min", "--max", "--trace", "--json",
+                           "unreadable", "Exit status"})
     EXPECT_NE(help.Out.find(word), std::string::npos) << word;
   // "--" lets a file name start with a dash.
   WriteTsnOf("-d.tsn", {"1"}, {"1"});

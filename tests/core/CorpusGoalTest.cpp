@@ -76,20 +76,23 @@ TEST_P(CorpusGoal, BuildFindsExactlyTheGoal) {
 
   SolveOptions options;
   options.MaxSolutions = 2;
-  const SolveReport report = SolveLoadedPuzzle(path, loaded.value(), options);
+  CollectingListener listener;
+  const SolveReport report = SolveLoadedPuzzle(path, loaded.value(), options, listener);
+  const std::vector<ByteGrid>& solutions = listener.Solutions;
 
   const std::string refusal = EmptyLineRefusal(goal);
   if (!refusal.empty()) {
     EXPECT_EQ(StatusName(report.Status), std::string("invalid"));
     EXPECT_EQ(report.Message, refusal);
-    EXPECT_TRUE(report.Solutions.empty());
+    EXPECT_TRUE(solutions.empty());
     return;
   }
   EXPECT_TRUE(report.Status == SolveStatus::Solved || report.Status == SolveStatus::Unique)
       << StatusName(report.Status) << ": " << report.Message;
-  ASSERT_EQ(report.Solutions.size(), 1u) << StatusName(report.Status);
-  EXPECT_EQ(PictureText(report.Solutions[0]), PictureText(goal));
-  EXPECT_EQ(report.Picture, report.Solutions[0]);
+  ASSERT_EQ(solutions.size(), 1u) << StatusName(report.Status);
+  EXPECT_EQ(report.SolutionCount, 1u);
+  EXPECT_EQ(PictureText(solutions[0]), PictureText(goal));
+  EXPECT_EQ(report.Picture, solutions[0]);
 }
 
 // Test names from file paths: "webpbn-survey/knotty.non" gives

@@ -4,7 +4,7 @@
 
 #include "IoTestSupport.h"
 #include "io/CwdFormat.h"
-#include "io/FileAccess.h"
+#include "io/PuzzleFormats.h"
 #include "io/TsnFormat.h"
 
 namespace {
@@ -147,8 +147,9 @@ TEST(CwdFormat, CorpusFilesMatchTheirNativeTwins) {
   if (!fs::is_directory(corpus / "cwd")) GTEST_SKIP() << "no corpus";
   int matched = 0, refused = 0;
   for (const auto& entry : fs::directory_iterator(corpus / "cwd")) {
-    auto cwd = ReadWholeFile(entry.path().string());
-    auto tsn = ReadWholeFile((corpus / "tsn" / entry.path().stem()).string() + ".tsn");
+    auto cwd = ReadPuzzleBytes(entry.path().string(), PuzzleFormat::Cwd);
+    auto tsn = ReadPuzzleBytes((corpus / "tsn" / entry.path().stem()).string() + ".tsn",
+                               PuzzleFormat::Tsn);
     ASSERT_TRUE(cwd.ok() && tsn.ok()) << entry.path();
     auto imported = ParseCwd(cwd.value());
     auto native = ReadTsn(tsn.value());

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 
-#include "io/FileAccess.h"
 #include "io/PuzzleDraft.h"
 #include "io/PuzzleFormats.h"
 #include "io/TsnFormat.h"
@@ -53,8 +52,9 @@ TEST(IoCorpus, ForeignFilesMatchTheirNativeTwins) {
       continue;
     SCOPED_TRACE(entry.path().string());
     const std::string id = IdOf(fs::relative(entry.path(), original));
-    auto bytes = ReadWholeFile(entry.path().string());
-    auto twinBytes = ReadWholeFile((CorpusDir() / "tsn" / (id + ".tsn")).string());
+    auto bytes = ReadPuzzleBytes(entry.path().string(), format);
+    auto twinBytes =
+        ReadPuzzleBytes((CorpusDir() / "tsn" / (id + ".tsn")).string(), PuzzleFormat::Tsn);
     ASSERT_TRUE(bytes.ok() && twinBytes.ok()) << id;
     auto read = ReadPuzzle(bytes.value(), format);
     ASSERT_TRUE(read.ok()) << read.error().Message;

@@ -119,9 +119,6 @@ TEST(TsnFormat, InvalidValuesAreRefusedWithTheirPlace) {
       {3, 255, "Файл повреждён: число столбцов подсказок 255, а допустимо от 1 до 127 (байт 3)."},
       {4, 1, "Файл повреждён: число цветов 1, а допустимо от 2 до 127 (байт 4)."},
       {4, 128, "Файл повреждён: число цветов 128, а допустимо от 2 до 127 (байт 4)."},
-      {17, 0, "Файл повреждён: цвет подсказки 0 при 2 цветах (байт 17)."},
-      {20, 2, "Файл повреждён: цвет подсказки 2 при 2 цветах (байт 20)."},
-      {23, 2, "Файл повреждён: цвет клетки рисунка 2 при 2 цветах (байт 23)."},
   };
   for (const Case& c : cases) {
     Bytes bytes = kWorkedExample;
@@ -135,6 +132,24 @@ TEST(TsnFormat, InvalidValuesAreRefusedWithTheirPlace) {
   auto read = ReadTsn(Bytes{0, 2, 1, 1, 2});
   ASSERT_FALSE(read.ok());
   EXPECT_EQ(read.error().Kind, ReadFailure::Refused);
+}
+
+TEST(TsnFormat, ColoursOutsideTheColourCountAreReadAsStoredAndWrittenBack) {
+  // What the window leaves after the colour count is lowered: clue colours
+  // (of numbered and empty cells) and picture values at or above the count,
+  // and a clue colour 0.
+  struct Case {
+    size_t offset;
+    std::uint8_t value;
+  };
+  const Case cases[] = {{17, 0}, {17, 2}, {20, 2}, {20, 126}, {23, 2}, {24, 254}};
+  for (const Case& c : cases) {
+    Bytes bytes = kWorkedExample;
+    bytes[c.offset] = c.value;
+    auto read = ReadTsn(bytes);
+    ASSERT_TRUE(read.ok()) << c.offset << ": " << read.error().Message;
+    EXPECT_EQ(WriteTsn(read.value().puzzle), bytes) << c.offset;
+  }
 }
 
 TEST(TsnFormat, UndeterminedAndLargestCountsAreAccepted) {

@@ -90,6 +90,21 @@ TEST_F(MainWindowPaintTest, NoColourIsHatchedWherePainted) {
   }
 }
 
+TEST_F(MainWindowPaintTest, ColourIndexAtOrAboveTheCountIsHatchedWhateverItsEntryHolds) {
+  // Entry 2 keeps its red from when the puzzle had three colours.
+  puzzle.Palette[2] = 0x000000FF;
+  puzzle.RowColors[0][0] = 2;
+  puzzle.Picture[0][0] = 2;
+  for (StringGrid* grid : {form.rowClueGrid, form.pictureGrid}) {
+    const QImage shot = Shot(grid);
+    const QRect cell = grid->CellRect(0, 0);
+    EXPECT_EQ(CountPixels(shot, cell, kQRed), 0) << grid->objectName().toStdString();
+    EXPECT_GT(CountPixels(shot, cell, kQSilver), 0) << grid->objectName().toStdString();
+  }
+  puzzle.ColorCount = 3;
+  EXPECT_EQ(CountPixels(Shot(form.pictureGrid), form.pictureGrid->CellRect(0, 0), kQRed), 64);
+}
+
 TEST_F(MainWindowPaintTest, StatusSwatchShowsCurrentColourOnlyInColourMode) {
   puzzle.Palette[2] = 0x000000FF;
   settings.CurrentColor = 2;

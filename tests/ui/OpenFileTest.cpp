@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include "FilesFixture.h"
-#include "io/FileAccess.h"
 #include "io/PuzzleFormats.h"
 #include "io/TsnFormat.h"
 #include "io/WebpbnXml.h"
@@ -262,9 +261,10 @@ TEST_F(FilesOpenTest, CorpusPuzzlesOpenAsTheReadersSeeThem) {
   for (const QString& path : files) {
     if (!QFileInfo::exists(path)) GTEST_SKIP() << "no corpus file " << path.toStdString();
     SCOPED_TRACE(path.toStdString());
-    const auto bytes = ReadWholeFile(path.toStdString());
+    const PuzzleFormat format = FormatOfFileName(path.toStdString());
+    const auto bytes = ReadPuzzleBytes(path.toStdString(), format);
     ASSERT_TRUE(bytes.ok());
-    const auto loaded = ReadPuzzle(bytes.value(), FormatOfFileName(path.toStdString()));
+    const auto loaded = ReadPuzzle(bytes.value(), format);
     ASSERT_TRUE(loaded.ok()) << loaded.error().Message;
 
     Open(path);

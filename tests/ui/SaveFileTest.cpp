@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <csignal>
+#include <cstring>
 
 #include "FilesFixture.h"
 #include "io/TsnFormat.h"
 
 namespace {
+Bytes BytesOfText(const char* text) { return Bytes(text, text + std::strlen(text)); }
+
 // A three-colour puzzle with clues where the user typed them (not all
 // right-aligned), coloured clues and a partly built picture.
 const std::vector<std::string> kRowTexts{"|1|2", "3|1|", "||4", "1|1|1", "||300"};
@@ -156,6 +159,18 @@ TEST_F(FilesSaveTest, WriteFailureIsReportedAndTheOldFileStaysWhole) {
               QStringList{QStringLiteral("old.") + suffix});  // no temporary left
     QFile::remove(Path(QStringLiteral("old.") + suffix));
   }
+}
+
+TEST_F(FilesSaveTest, ReadOnlyFileIsRefusedWithTheSystemsReasonAndKept) {
+  // No write bit at all: refused for every user, root included.
+  WriteFile(QStringLiteral("ro.tsn"), QByteArray("old"));
+  ASSERT_TRUE(QFile::setPermissions(Path(QStringLiteral("ro.tsn")),
+                                    QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+  Save(Path(QStringLiteral("ro.tsn")), 1);
+  EXPECT_EQ(prompter.Texts().back(), QStringLiteral("Файл только для чтения: ") +
+                                         Path(QStringLiteral("ro.tsn")) +
+                                         QStringLiteral(": Permission denied"));
+  EXPECT_EQ(ReadFile(Path(QStringLiteral("ro.tsn"))), BytesOfText("old"));
 }
 
 TEST_F(FilesSaveTest, ExportedXmlOpensWithTheSameCluesColoursAndPalette) {

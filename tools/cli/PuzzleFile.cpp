@@ -1,7 +1,5 @@
 #include "cli/PuzzleFile.h"
 
-#include "io/FileAccess.h"
-
 PuzzleFormat FormatOfFileNameAnyCase(const std::string& path) {
   std::string ext = ExtensionOf(path);
   for (char& ch : ext)
@@ -12,7 +10,7 @@ PuzzleFormat FormatOfFileNameAnyCase(const std::string& path) {
 ReadResult<LoadedPuzzle> ReadPuzzleFile(const std::string& path) {
   const PuzzleFormat format = FormatOfFileNameAnyCase(path);
   if (format == PuzzleFormat::Unsupported) return Refuse("Неподдерживаемый формат файла");
-  const auto bytes = ReadWholeFile(path);
+  const auto bytes = ReadPuzzleBytes(path, format);
   if (!bytes) return bytes.error();
   return ReadPuzzle(bytes.value(), format);
 }

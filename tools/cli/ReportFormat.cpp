@@ -1,5 +1,8 @@
 #include "cli/ReportFormat.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -110,46 +113,126 @@ std::string JsonString(const std::string& text) {
   return out + '"';
 }
 
-std::string TextReport(const SolveReport& report) {
+namespace {
+std::string LineCountJson(bool on, std::uint8_t count) {
+  return on ? std::to_string(count) : std::string("\"off\"");
+}
+std::string LineCountText(bool on, std::uint8_t count) {
+  return on ? std::to_string(count) : std::string("off");
+}
+}  // namespace
+
+TextReportWriter::TextReportWriter(std::ostream& out, const SolveOptions& options, bool countOnly)
+    : out_(out), options_(options), countOnly_(countOnly) {}
+
+void TextReportWriter::Begin(const std::string& file) {
+  out_ << (files_++ ? "\n" : "") << "file: " << file << '\n';
+}
+
+void TextReportWriter::OnTrace(const std::string& text) { out_ << "trace: " << text << '\n'; }
+
+void TextReportWriter::OnSolution(std::uint64_t number, const ByteGrid& picture) {
+  if (countOnly_) return;
+  std::string text = "solution " + std::to_string(number) + ":\n";
+  AppendPictureText(text, picture);
+  // Shown the moment it is found, as the window would.
+  out_ << text << std::flush;
+}
+
+void TextReportWriter::End(const SolveReport& report) {
+  const Settings& a = options_.Algorithm;
   std::string out;
-  out += "file: " + report.File + '\n';
   out += std::string("status: ") + StatusName(report.Status) + '\n';
   out += "message: " + report.Message + '\n';
-  out += "solutions: " + std::to_string(report.Solutions.size()) + '\n';
+  out += "solutions: " + std::to_string(report.SolutionCount) + '\n';
   out += "time_ms: " + std::to_string(report.TimeMs) + '\n';
   out += "lines_analyzed: " + std::to_string(report.LinesAnalysed) + '\n';
-  for (const std::string& text : report.Trace) out += "trace: " + text + '\n';
-  for (size_t i = 0; i < report.Solutions.size(); ++i) {
-    out += "solution " + std::to_string(i + 1) + ":\n";
-    AppendPictureText(out, report.Solutions[i]);
-  }
-  if (report.Solutions.empty() && !report.Picture.empty()) {
+  out += "min: " + LineCountText(a.MinOn, a.MinNmb) + '\n';
+  out += "max: " + LineCountText(a.MaxOn, a.MaxNmb) + '\n';
+  if (report.SolutionCount == 0 && !report.Picture.empty()) {
     out += "picture:\n";
     AppendPictureText(out, report.Picture);
   }
-  return out;
+  out_ << out << std::flush;
 }
 
-std::string JsonReport(const SolveReport& report, bool withTrace) {
-  std::string out = "{\"file\":" + JsonString(report.File);
+JsonReportWriter::JsonReportWriter(std::ostream& out, const SolveOptions& options, bool countOnly)
+    : out_(out), options_(options), countOnly_(countOnly) {}
+
+JsonReportWriter::~JsonReportWriter() {
+  if (spool_) std::fclose(spool_);
+}
+
+void JsonReportWriter::Begin(const std::string& file) {
+  out_ << "{\"file\":" << JsonString(file);
+  firstInArray_ = true;
+  if (options_.Trace) {
+    out_ << ",\"trace\":[";
+  } else if (!countOnly_) {
+    out_ << ",\"solutions\":[";
+  }
+}
+
+void JsonReportWriter::OnTrace(const std::string& text) {
+  out_ << (firstInArray_ ? "" : ",") << JsonString(text);
+  firstInArray_ = false;
+}
+
+void JsonReportWriter::OnSolution(std::uint64_t number, const ByteGrid& picture) {
+  if (countOnly_) return;
+  std::string text = number > 1 ? "," : "";
+  AppendPictureJson(text, picture);
+  if (!options_.Trace) {
+    out_ << text << std::flush;
+    return;
+  }
+  // The trace array is still open: the solutions wait in a temporary file,
+  // which keeps the memory bounded however many there are.
+  if (!spool_ && !spoolFailed_) spool_ = std::tmpfile();
+  if (spool_) {
+    const long before = std::ftell(spool_);
+    if (std::fwrite(text.data(), 1, text.size(), spool_) == text.size()) return;
+    // A full disk: the solutions so far stay in the file, whole, and the
+    // rest wait in memory.
+    std::fflush(spool_);
+    if (ftruncate(fileno(spool_), before) == 0) std::fseek(spool_, before, SEEK_SET);
+    spoolFailed_ = true;
+  }
+  spoolFailed_ = true;
+  spoolFallback_ += text;
+}
+
+void JsonReportWriter::End(const SolveReport& report) {
+  if (options_.Trace || !countOnly_) out_ << ']';
+  if (options_.Trace && !countOnly_) {
+    out_ << ",\"solutions\":[";
+    if (spool_) {
+      const long size = std::ftell(spool_);
+      std::rewind(spool_);
+      char buffer[1 << 14];
+      for (long left = size; left > 0;) {
+        const size_t n = std::fread(buffer, 1, std::min<long>(left, sizeof buffer), spool_);
+        if (n == 0) break;
+        out_.write(buffer, static_cast<std::streamsize>(n));
+        left -= static_cast<long>(n);
+      }
+      std::fclose(spool_);
+      spool_ = nullptr;
+    }
+    out_ << spoolFallback_ << ']';
+    spoolFallback_.clear();
+    spoolFailed_ = false;
+  }
+  const Settings& a = options_.Algorithm;
+  std::string out;
+  out += ",\"solution_count\":" + std::to_string(report.SolutionCount);
   out += ",\"status\":" + JsonString(StatusName(report.Status));
   out += ",\"message\":" + JsonString(report.Message);
-  out += ",\"solutions\":[";
-  for (size_t i = 0; i < report.Solutions.size(); ++i) {
-    if (i) out += ',';
-    AppendPictureJson(out, report.Solutions[i]);
-  }
-  out += "],\"picture\":";
+  out += ",\"picture\":";
   AppendPictureJson(out, report.Picture);
   out += ",\"time_ms\":" + std::to_string(report.TimeMs);
   out += ",\"lines_analyzed\":" + std::to_string(report.LinesAnalysed);
-  if (withTrace) {
-    out += ",\"trace\":[";
-    for (size_t i = 0; i < report.Trace.size(); ++i) {
-      if (i) out += ',';
-      out += JsonString(report.Trace[i]);
-    }
-    out += ']';
-  }
-  return out + '}';
+  out += ",\"settings\":{\"min\":" + LineCountJson(a.MinOn, a.MinNmb) +
+         ",\"max\":" + LineCountJson(a.MaxOn, a.MaxNmb) + "}}\n";
+  out_ << out << std::flush;
 }

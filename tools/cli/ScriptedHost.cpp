@@ -2,17 +2,18 @@
 
 const char* const kNextVariantQuestion = "Найти следующий вариант?";
 
-ScriptedHost::ScriptedHost(const Puzzle& puzzle, unsigned maxSolutions, bool keepTrace)
-    : puzzle_(puzzle), maxSolutions_(maxSolutions), keepTrace_(keepTrace) {}
+ScriptedHost::ScriptedHost(const Puzzle& puzzle, std::uint64_t maxSolutions,
+                           SolveListener& listener)
+    : puzzle_(puzzle), maxSolutions_(maxSolutions), listener_(listener) {}
 
 bool ScriptedHost::Confirm(const std::string& text) {
   if (text != kNextVariantQuestion) {
     // A trace confirmation: the build goes on line after line.
-    if (keepTrace_) trace_.push_back(text);
+    listener_.OnTrace(text);
     return true;
   }
-  solutions_.push_back(puzzle_.Picture);
-  if (maxSolutions_ != 0 && solutions_.size() >= maxSolutions_) {
+  listener_.OnSolution(++solutions_, puzzle_.Picture);
+  if (maxSolutions_ != 0 && solutions_ >= maxSolutions_) {
     stoppedAtLimit_ = true;
     return false;
   }

@@ -16,7 +16,7 @@ std::string CellText(const std::vector<std::vector<std::string>>& texts, int row
 }
 
 SolveStatus StatusOfSearch(const ScriptedHost& host) {
-  const size_t found = host.Solutions().size();
+  const std::uint64_t found = host.SolutionCount();
   if (found == 0) return SolveStatus::None;
   if (found >= 2) return SolveStatus::Multiple;
   // One solution is unique only when the search looked for another.
@@ -62,9 +62,25 @@ int ExitCodeOf(SolveStatus status) {
   }
 }
 
-SolveReport SolvePuzzleFile(const std::string& path, const SolveOptions& options) {
+bool ParseLineCountSetting(const std::string& text, bool& on, std::uint8_t& count) {
+  if (text == "off") {
+    on = false;
+    return true;
+  }
+  const size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  if (text.size() == sign || text.size() - sign > 18) return false;
+  for (size_t i = sign; i < text.size(); ++i)
+    if (text[i] < '0' || text[i] > '9') return false;
+  const long long value = std::stoll(text);
+  on = true;
+  count = static_cast<std::uint8_t>(value < 1 ? 1 : value > kMaxCount ? kMaxCount : value);
+  return true;
+}
+
+SolveReport SolvePuzzleFile(const std::string& path, const SolveOptions& options,
+                            SolveListener& listener) {
   const auto loaded = ReadPuzzleFile(path);
-  if (loaded) return SolveLoadedPuzzle(path, loaded.value(), options);
+  if (loaded) return SolveLoadedPuzzle(path, loaded.value(), options, listener);
   SolveReport report;
   report.File = path;
   report.Status = SolveStatus::Unreadable;
@@ -73,7 +89,7 @@ SolveReport SolvePuzzleFile(const std::string& path, const SolveOptions& options
 }
 
 SolveReport SolveLoadedPuzzle(const std::string& file, const LoadedPuzzle& loaded,
-                              const SolveOptions& options) {
+                              const SolveOptions& options, SolveListener& listener) {
   SolveReport report;
   report.File = file;
 
@@ -83,11 +99,11 @@ SolveReport SolveLoadedPuzzle(const std::string& file, const LoadedPuzzle& loade
   InitStartupPuzzle(puzzle, kDefaultRowCount, kDefaultColCount, kDefaultColumnClueDepth,
                     kDefaultRowClueDepth);
   ApplyLoadedPuzzle(puzzle, loaded);
-  Settings settings;
+  Settings settings = options.Algorithm;
   settings.PaintingDegree = 3;
   SolverFlags flags;
   flags.TraceMode = options.Trace;
-  ScriptedHost host(puzzle, options.MaxSolutions, options.Trace);
+  ScriptedHost host(puzzle, options.MaxSolutions, listener);
 
   const auto rowText = [&](int col, int row) { return CellText(loaded.Texts.Rows, row, col); };
   const auto colText = [&](int col, int row) { return CellText(loaded.Texts.Cols, row, col); };
@@ -103,7 +119,6 @@ SolveReport SolveLoadedPuzzle(const std::string& file, const LoadedPuzzle& loade
   report.TimeMs = outcome.TotalMs;
   report.LinesAnalysed = outcome.LinesAnalysed;
   report.Picture = puzzle.Picture;
-  report.Trace = host.Trace();
   if (!outcome.Result) {
     report.Status = SolveStatus::Invalid;
     return report;
@@ -111,11 +126,12 @@ SolveReport SolveLoadedPuzzle(const std::string& file, const LoadedPuzzle& loade
   switch (*outcome.Result) {
     case DeductionResult::Solved:
       report.Status = SolveStatus::Solved;
-      report.Solutions = {puzzle.Picture};
+      report.SolutionCount = 1;
+      listener.OnSolution(1, puzzle.Picture);
       break;
     case DeductionResult::Stalled:
       report.Status = StatusOfSearch(host);
-      report.Solutions = host.Solutions();
+      report.SolutionCount = host.SolutionCount();
       break;
     case DeductionResult::Conflict:
       report.Status = SolveStatus::Conflict;

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/ScriptedHost.h"
 #include "io/ReadResult.h"
 #include "model/Matrix.h"
+#include "model/Settings.h"
 
 // How one puzzle file came out, in the words of the command line.
 enum class SolveStatus {
@@ -25,25 +27,52 @@ const char* StatusName(SolveStatus status);
 int ExitCodeOf(SolveStatus status);
 
 struct SolveOptions {
-  unsigned MaxSolutions = 2;  // 0: every solution
-  bool Trace = false;         // build in trace mode and keep the texts
+  std::uint64_t MaxSolutions = 2;  // 0: every solution
+  bool Trace = false;              // build in trace mode
+  // The algorithm settings of the build: MinOn, MinNmb, MaxOn and MaxNmb
+  // are used (the window's "Алгоритм"); the picture is drawn only at the end.
+  Settings Algorithm;
 };
+
+// Reads a lines-per-pass setting of the command line: "off", or a whole
+// number (a sign allowed) brought into 1..127 as the settings dialog's spin
+// boxes do with a value typed outside their range. False for anything else.
+bool ParseLineCountSetting(const std::string& text, bool& on, std::uint8_t& count);
 
 struct SolveReport {
   std::string File;
   SolveStatus Status = SolveStatus::Unreadable;
   std::string Message;              // what the window would say at the end
-  std::vector<ByteGrid> Solutions;  // every solution shown, in order
+  std::uint64_t SolutionCount = 0;  // solutions shown (1 for a solved build)
   ByteGrid Picture;                 // what the window shows at the end
   std::uint32_t TimeMs = 0;         // engine time
   std::uint64_t LinesAnalysed = 0;
-  std::vector<std::string> Trace;
 };
 
 // Reads the file as "Открыть" does and builds it as F9 does with the
-// picture drawn only at the end (PaintingDegree 3).
-SolveReport SolvePuzzleFile(const std::string& path, const SolveOptions& options);
+// picture drawn only at the end (PaintingDegree 3). Trace texts and
+// solutions go to the listener as the build produces them; a build the
+// deduction alone finishes gives its picture as solution 1.
+SolveReport SolvePuzzleFile(const std::string& path, const SolveOptions& options,
+                            SolveListener& listener);
 
 // The same build for a puzzle already read.
 SolveReport SolveLoadedPuzzle(const std::string& file, const LoadedPuzzle& loaded,
-                              const SolveOptions& options);
+                              const SolveOptions& options, SolveListener& listener);
+
+// A listener that keeps everything, for callers that want the whole list
+// of a small puzzle.
+class CollectingListener : public SolveListener {
+ public:
+  void OnTrace(const std::string& text) override { Trace.push_back(text); }
+  void OnSolution(std::uint64_t, const ByteGrid& picture) override { Solutions.push_back(picture); }
+  std::vector<std::string> Trace;
+  std::vector<ByteGrid> Solutions;
+};
+
+// A listener that only lets the build count.
+class DiscardingListener : public SolveListener {
+ public:
+  void OnTrace(const std::string&) override {}
+  void OnSolution(std::uint64_t, const ByteGrid&) override {}
+};
