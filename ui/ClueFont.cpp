@@ -12,14 +12,16 @@ constexpr int kSmallestFont = 4;
 // format stores (255); smaller cells two.
 constexpr int kThreeDigitCell = 12;
 
-// A monospaced face narrowed so that digits stay tall in narrow cells; small
-// sizes are drawn without smoothing so that the digits stay sharp.
+// A monospaced face narrowed so that digits stay tall in narrow cells, bold
+// and smoothed: narrowed thin strokes come out grey, and unsmoothed ones
+// close up small digits (a 0 turns into a blot).
 QFont ClueFace(int pixelSize) {
   QFont font(QStringLiteral("DejaVu Sans Mono"));
   font.setStyleHint(QFont::Monospace);
   font.setPixelSize(std::max(kSmallestFont, pixelSize));
   font.setStretch(70);
-  font.setStyleStrategy(pixelSize < 16 ? QFont::NoAntialias : QFont::PreferAntialias);
+  font.setWeight(QFont::Bold);
+  font.setStyleStrategy(QFont::PreferAntialias);
   return font;
 }
 

@@ -23,6 +23,9 @@ constexpr int kButtonBottomGap = 22;
 constexpr QPoint kClueBlockCorner(8, 8);
 // The heavier line that helps counting cells.
 constexpr int kCountingLineEvery = 5;
+// Darker than the grey lines of the clue grids and the silver ones of the
+// picture, yet not black, so that it does not read as a filled cell.
+constexpr QColor kCountingLineColor(64, 64, 64);
 
 StringGrid* MakeClueGrid(QWidget* parent, const QString& name, const QRect& place, int cols,
                          int rows, bool tabMoves) {
@@ -157,7 +160,7 @@ void MainWindow::ApplyGridSizes() {
 void MainWindow::ShowFiveCellLines() {
   const int every = settings.FiveCellLines ? kCountingLineEvery : 0;
   // Only the lines that continue the picture's rows and columns.
-  pictureGrid->SetMajorLines(every, every, ToQColor(kGrey));
-  rowClueGrid->SetMajorLines(0, every, Qt::black);
-  columnClueGrid->SetMajorLines(every, 0, Qt::black);
+  pictureGrid->SetMajorLines(every, every, kCountingLineColor);
+  rowClueGrid->SetMajorLines(0, every, kCountingLineColor);
+  columnClueGrid->SetMajorLines(every, 0, kCountingLineColor);
 }

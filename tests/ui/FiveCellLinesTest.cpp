@@ -23,7 +23,7 @@ class FiveCellLinesTest : public MainWindowFixture {
 };
 
 TEST_F(FiveCellLinesTest, OffByDefaultAndDarkerEveryFifthLineWhenOn) {
-  const QColor silver = ToQColor(kSilver), grey = ToQColor(kGrey);
+  const QColor silver = ToQColor(kSilver), grey = ToQColor(kGrey), dark(64, 64, 64);
   QImage picture = Shot(form.pictureGrid);
   for (int i : {3, 4, 9}) {
     EXPECT_EQ(LineRightOf(*form.pictureGrid, picture, i), silver) << i;
@@ -39,17 +39,17 @@ TEST_F(FiveCellLinesTest, OffByDefaultAndDarkerEveryFifthLineWhenOn) {
   for (int i = 0; i < 10; ++i) {
     const bool fifth = i == 4 || i == 9;
     SCOPED_TRACE(i);
-    EXPECT_EQ(LineRightOf(*form.pictureGrid, picture, i), fifth ? grey : silver);
-    EXPECT_EQ(LineBelow(*form.pictureGrid, picture, i), fifth ? grey : silver);
-    EXPECT_EQ(LineBelow(*form.rowClueGrid, rowClues, i), fifth ? QColor(Qt::black) : grey);
-    EXPECT_EQ(LineRightOf(*form.columnClueGrid, columnClues, i), fifth ? QColor(Qt::black) : grey);
+    EXPECT_EQ(LineRightOf(*form.pictureGrid, picture, i), fifth ? dark : silver);
+    EXPECT_EQ(LineBelow(*form.pictureGrid, picture, i), fifth ? dark : silver);
+    EXPECT_EQ(LineBelow(*form.rowClueGrid, rowClues, i), fifth ? dark : grey);
+    EXPECT_EQ(LineRightOf(*form.columnClueGrid, columnClues, i), fifth ? dark : grey);
   }
   // The clue positions themselves are not picture rows or columns.
   EXPECT_EQ(LineRightOf(*form.rowClueGrid, rowClues, 3), grey);
   // The darker line runs unbroken across the plain ones.
   const int x = form.pictureGrid->CellRect(4, 0).right() + 1;
   for (int y = 0; y < form.pictureGrid->height(); ++y)
-    ASSERT_EQ(picture.pixelColor(x, y), grey) << y;
+    ASSERT_EQ(picture.pixelColor(x, y), dark) << y;
 
   form.fiveCellLinesAction->trigger();
   EXPECT_FALSE(settings.FiveCellLines);
@@ -64,5 +64,5 @@ TEST_F(FiveCellLinesTest, TheSwitchIsKeptAcrossRuns) {
   MainWindow next(nextState, nextPrompter, storedSettings.Opener());
   EXPECT_TRUE(nextState.settings.FiveCellLines);
   EXPECT_TRUE(next.fiveCellLinesAction->isChecked());
-  EXPECT_EQ(LineRightOf(*next.pictureGrid, Shot(next.pictureGrid), 4), ToQColor(kGrey));
+  EXPECT_EQ(LineRightOf(*next.pictureGrid, Shot(next.pictureGrid), 4), QColor(64, 64, 64));
 }
