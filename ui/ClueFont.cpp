@@ -85,16 +85,26 @@ QFont ClueFontForCell(int width, int height) {
 }
 
 ClueTextLayout LayOutClueText(int width, int height, const QString& text) {
+  // Every repaint lays out every clue cell, while the cells hold few
+  // distinct texts.
+  static QHash<QString, ClueTextLayout> known;
+  const QString key = QStringLiteral("%1x%2:%3").arg(width).arg(height).arg(text);
+  const auto found = known.constFind(key);
+  if (found != known.constEnd()) return *found;
+
   const int length = std::max<int>(CellDigits(width), text.size());
   int size = LargestFittingSize(width, height, length);
   // Too long for any size: as large as one character fits, whole glyphs only.
   if (size == 0) size = LargestFittingSize(width, height, 1);
+  ClueTextLayout layout{ClueFace(kSmallestFont), QString(), 0};
   // Not even one digit fits: the cell stays without text.
-  if (size == 0) return {ClueFace(kSmallestFont), QString(), 0};
-  ClueTextLayout layout{ClueFace(size), text, 0};
-  const QFontMetrics metrics(layout.font);
-  while (!layout.shown.isEmpty() && !InkFits(metrics, layout.shown, width, height))
-    layout.shown.chop(1);
-  layout.inkShift = InkShift(metrics, layout.shown);
+  if (size > 0) {
+    layout = {ClueFace(size), text, 0};
+    const QFontMetrics metrics(layout.font);
+    while (!layout.shown.isEmpty() && !InkFits(metrics, layout.shown, width, height))
+      layout.shown.chop(1);
+    layout.inkShift = InkShift(metrics, layout.shown);
+  }
+  known.insert(key, layout);
   return layout;
 }
