@@ -63,6 +63,9 @@ int main(int argc, char** argv) {
   auto entryDialog = std::make_unique<NumberEntryDialog>(mainWindow);
   mainWindow.numberEntryDialog = entryDialog.get();
 
+  // A file named on the command line opens before the window shows, so the
+  // intro, if it plays, ends on that puzzle.
+  mainWindow.OpenFromCommandLine(QApplication::arguments().mid(1));
   mainWindow.show();
   return app.exec();
 }

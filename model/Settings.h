@@ -12,6 +12,7 @@ struct Settings {
   std::uint8_t PaintingDegree = 0;  // 0 full, 1 partial, 2 medium, 3 none
   std::uint8_t ZeroCell = 0;        // background drawn as 0 cross, 1 white
   bool ShowIntro = true;            // play the intro at start-up
+  bool FiveCellLines = false;       // a darker grid line after every fifth row and column
   bool IntroPending = true;         // the intro is still to play this run
   bool ColorMode = false;           // colour-assignment mode
   std::uint8_t CurrentColor = 0;    // colour given to a selected clue cell

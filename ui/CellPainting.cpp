@@ -1,11 +1,10 @@
 #include "ui/CellPainting.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
 
+#include "ui/ClueFont.h"
 #include "ui/ColorPaint.h"
 
 namespace {
@@ -62,22 +61,19 @@ void PaintPictureCellDirect(QPainter& painter, const QRect& rect, std::uint8_t v
     DrawBackgroundCross(painter, rect);
 }
 
-void PaintClueCell(QPainter& painter, const QRect& rect, RgbColor value, const QString& text,
-                   const QFont& font) {
+void PaintClueCell(QPainter& painter, const QRect& rect, RgbColor value, const QString& text) {
   if (value == kBlack)
     painter.fillRect(rect, WindowBackgroundColor());
   else
     FillWithColorValue(painter, rect, value);
-  if (text.isEmpty()) return;
+  const ClueTextLayout layout = LayOutClueText(rect.width(), rect.height(), text);
+  if (layout.shown.isEmpty()) return;
   painter.save();
   painter.setClipRect(rect, Qt::IntersectClip);
-  painter.setFont(font);
+  painter.setFont(layout.font);
   painter.setPen(Qt::black);
-  // Small faces leave a blank pixel before the first glyph; starting the ink
-  // at the cell's edge lets two digits fit the default 8-pixel cell.
-  const int bearing = std::max(0, QFontMetrics(font).leftBearing(text.at(0)));
-  painter.drawText(rect.translated(-bearing, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                   text);
+  painter.drawText(rect.translated(-layout.inkShift, 0),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, layout.shown);
   painter.restore();
 }
 

@@ -5,7 +5,6 @@
 
 #include "model/Puzzle.h"
 
-class QFont;
 class QPainter;
 
 // The drawing rules of the main window's cells, apart from any widget so
@@ -29,9 +28,8 @@ void DrawBackgroundCross(QPainter& painter, const QRect& rect);
 
 // A clue cell filled with its colour value (black shows as the window
 // background, so the black text stays readable), with its text in black at
-// the top-left corner, clipped to the cell.
-void PaintClueCell(QPainter& painter, const QRect& rect, RgbColor value, const QString& text,
-                   const QFont& font);
+// the top-left corner, in the clue font for the cell's size.
+void PaintClueCell(QPainter& painter, const QRect& rect, RgbColor value, const QString& text);
 
 // The current-colour swatch of the status bar; with colour assignment off it
 // takes the bar's own colour and vanishes.

@@ -23,6 +23,7 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, SettingsOpener openS
       openSettings_(std::move(openSettings)) {
   setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(AppTitle());
+  setAcceptDrops(true);
   clock_.start();
   BuildControls();
   BuildMenu();
@@ -39,6 +40,9 @@ void MainWindow::LoadStartupState() {
   // Damaged stored settings end the program, so the intro must not start.
   settings.IntroPending = loaded && settings.ShowIntro;
   introAction->setChecked(settings.ShowIntro);
+  fiveCellLinesAction->setChecked(settings.FiveCellLines);
+  chosenCellSize_ = settings.CellSize;
+  FillRecentFilesMenu();
   InitStartupPuzzle(puzzle, puzzle.RowCount, puzzle.ColCount, puzzle.ColumnClueDepth,
                     puzzle.RowClueDepth);
   ApplyGridSizes();

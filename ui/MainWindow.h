@@ -20,8 +20,11 @@
 #include "solver/SolverHost.h"
 #include "ui/AppState.h"
 #include "ui/MenuItemsLock.h"
+#include "ui/RecentFiles.h"
 
 class QAction;
+class QMenu;
+class GridScrollArea;
 class QPainter;
 class QPushButton;
 class Prompter;
@@ -58,6 +61,8 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
 
   // Controls; all owned by the window.
   QWidget* clientArea = nullptr;
+  // Holds the three grids and scrolls them; fills the client area above the status bar.
+  GridScrollArea* gridArea = nullptr;
   StringGrid* rowClueGrid = nullptr;     // row clues: RowClueDepth x RowCount
   StringGrid* columnClueGrid = nullptr;  // column clues: ColCount x ColumnClueDepth
   StringGrid* pictureGrid = nullptr;     // picture: ColCount x RowCount
@@ -78,6 +83,13 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   QAction* aboutAction = nullptr;
   // "Экспорт в XML" in "Файл", after "Сохранить".
   QAction* exportXmlAction = nullptr;
+  // "Последние файлы" in "Файл", after "Экспорт в XML": one item per file.
+  QMenu* recentFilesMenu = nullptr;
+  // At the end of "Вид", after a separator: "По размеру окна" and "Линии через 5 клеток".
+  QAction *viewExtrasSeparator = nullptr, *fitToWindowAction = nullptr,
+          *fiveCellLinesAction = nullptr;
+  // Zoom keys (Ctrl+plus, Ctrl+minus, Ctrl+0), window-wide, locked with the menus.
+  QAction *zoomInAction = nullptr, *zoomOutAction = nullptr, *zoomResetAction = nullptr;
   // The five top-level menus, left to right.
   QList<QAction*> TopLevelMenus() const;
 
@@ -96,10 +108,21 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
 
   // Folder the open-file dialog starts in (the stored last folder).
   QString openDialogFolder;
+  // The files opened last, stored with the settings.
+  RecentFiles recentFiles;
 
   // Lays the three grids out for the four counts and CellSize. Changes no
   // field of the puzzle and does not repaint.
   void ApplyGridSizes();
+  // Sets CellSize as the size chosen in the cell-size dialog, which Ctrl+0
+  // goes back to, lays the grids out and repaints.
+  void ChooseCellSize(int size);
+  // Opens a file the way "Открыть" does once a file is chosen: every way of
+  // opening (dialog, command line, dropped file, recent list) comes here.
+  // False when the puzzle was not taken from the file.
+  bool openPath(const QString& path);
+  // Opens the first file named on the command line, if any.
+  void OpenFromCommandLine(const QStringList& fileArguments);
   // Sets a status panel's text and shows it at once.
   void SetStatusPanel(int panel, const QString& text);
   bool IsSearching() const { return searching_; }
@@ -156,6 +179,11 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   void enterNumbers();           // "Ввести числа"
   void changeCurrentColor();     // "Изменить текущий цвет"
   void toggleIntro();            // "Заставка"
+  void fitToWindow();            // "По размеру окна"
+  void toggleFiveCellLines();    // "Линии через 5 клеток"
+  void zoomIn();
+  void zoomOut();
+  void zoomToChosenSize();
   void cancelSearch();
   // Called at every activation: plays the intro while it is still pending.
   void playIntroOnce();
@@ -176,12 +204,26 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   bool event(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
   void BuildControls();
   void BuildMenu();
   void LoadStartupState();
   void KeepBottomControlsInPlace();
+  void BuildZoomActions();
+  // CellSize := size, keeping the picture cell under anchor (a point of the
+  // grid area's viewport) where it is.
+  void ZoomTo(int size, const QPoint& anchor);
+  void ZoomByWheel(int notches, const QPoint& anchor);
+  void ShowFiveCellLines();
+  void FillRecentFilesMenu();
+  void openRecentFile(QString path);
+
+  // The cell size Ctrl+0 goes back to: the one read at start-up or last
+  // chosen in the cell-size dialog.
+  int chosenCellSize_ = 8;
 
   SettingsOpener openSettings_;
   // The stored outer frame, placed again once the first show tells the

@@ -125,20 +125,32 @@ void MainWindow::openFile() {
   request.initialDir = openDialogFolder;
   const QString path = prompter.GetOpenFileName(request);
   if (path.isEmpty()) return;
+  openPath(path);
+}
+
+bool MainWindow::openPath(const QString& path) {
   const QString folder = FolderWithSeparator(path);
   settings.LastDir = folder.toStdString();
   openDialogFolder = folder;
 
   const PuzzleFormat format = FormatOfFileName(path.toStdString());
+  bool taken = false;
   if (format == PuzzleFormat::Unsupported)
     prompter.ShowMessage(QStringLiteral("Неподдерживаемый формат файла"));
   else if (!ReadChosenFile(*this, path, format))
-    return;
+    return false;
+  else
+    taken = true;
 
   // Lays the three grids out for the new counts, then the whole window repaints.
   ApplyGridSizes();
   update();
   setWindowTitle(QFileInfo(path).fileName() + QStringLiteral(" - ") + AppTitle());
+  if (taken) {
+    recentFiles.Add(path);
+    FillRecentFilesMenu();
+  }
+  return taken;
 }
 
 void MainWindow::saveFile() {

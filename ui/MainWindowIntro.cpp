@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "settings/WindowPlacement.h"
+#include "ui/GridScrollArea.h"
 #include "ui/MainWindow.h"
 #include "ui/StatusPanels.h"
 #include "ui/StringGrid.h"
@@ -49,7 +50,8 @@ void MainWindow::SetGridsVisible(bool visible) {
   if (!visible) focusBeforeIntro_ = focusWidget();
   for (QWidget* control :
        {static_cast<QWidget*>(rowClueGrid), static_cast<QWidget*>(columnClueGrid),
-        static_cast<QWidget*>(pictureGrid), static_cast<QWidget*>(statusPanels)})
+        static_cast<QWidget*>(pictureGrid), static_cast<QWidget*>(gridArea),
+        static_cast<QWidget*>(statusPanels)})
     control->setVisible(visible);
   if (visible && focusBeforeIntro_) {
     focusBeforeIntro_->setFocus();

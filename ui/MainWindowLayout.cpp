@@ -3,8 +3,11 @@
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
 
+#include "ui/ClueFont.h"
 #include "ui/ColorPaint.h"
+#include "ui/GridScrollArea.h"
 #include "ui/MainWindow.h"
 #include "ui/StatusPanels.h"
 #include "ui/StringGrid.h"
@@ -15,18 +18,14 @@ constexpr int kStatusBarHeight = 19;
 constexpr int kButtonRightGap = 13;
 constexpr int kButtonBottomGap = 22;
 
-// The clue font: a small face, 9 pixels high, drawn without smoothing so
-// that the digits stay sharp in small cells. A narrowed monospaced face gives
-// every digit 4 pixels, so two digits fit the default 8-pixel cell and a 1
-// still reads as a 1.
-QFont ClueFont() {
-  QFont font(QStringLiteral("DejaVu Sans Mono"));
-  font.setStyleHint(QFont::Monospace);
-  font.setPixelSize(9);
-  font.setStretch(70);
-  font.setStyleStrategy(QFont::NoAntialias);
-  return font;
-}
+// The clue block's top-left corner in the scrolled content, where the
+// designed window has it in the client area.
+constexpr QPoint kClueBlockCorner(8, 8);
+// The heavier line that helps counting cells.
+constexpr int kCountingLineEvery = 5;
+// Darker than the grey lines of the clue grids and the silver ones of the
+// picture, yet not black, so that it does not read as a filled cell.
+constexpr QColor kCountingLineColor(64, 64, 64);
 
 StringGrid* MakeClueGrid(QWidget* parent, const QString& name, const QRect& place, int cols,
                          int rows, bool tabMoves) {
@@ -37,7 +36,6 @@ StringGrid* MakeClueGrid(QWidget* parent, const QString& name, const QRect& plac
   grid->SetRowCount(rows);
   grid->SetColor(ToQColor(kSilver));
   grid->SetGridLineColor(ToQColor(kGrey));
-  grid->setFont(ClueFont());
   grid->SetEditable(true);
   grid->SetTabMovesBetweenCells(tabMoves);
   return grid;
@@ -48,6 +46,9 @@ void MainWindow::BuildControls() {
   clientArea = new QWidget(this);
   clientArea->setObjectName(QStringLiteral("clientArea"));
   setCentralWidget(clientArea);
+
+  gridArea = new GridScrollArea(clientArea);
+  gridArea->setObjectName(QStringLiteral("gridArea"));
 
   rowClueGrid =
       MakeClueGrid(clientArea, QStringLiteral("rowClueGrid"), QRect(8, 72, 65, 241), 4, 8, true);
@@ -62,6 +63,8 @@ void MainWindow::BuildControls() {
   pictureGrid->SetGridLineColor(ToQColor(kSilver));
   pictureGrid->setFocusPolicy(Qt::NoFocus);
   setTabOrder(rowClueGrid, columnClueGrid);
+  gridArea->SetGrids(rowClueGrid, columnClueGrid, pictureGrid);
+  connect(gridArea, &GridScrollArea::ZoomRequested, this, &MainWindow::ZoomByWheel);
 
   rowClueGrid->SetDrawCell(
       [this](QPainter& p, int c, int r, const QRect& rect) { DrawRowClueCell(p, c, r, rect); });
@@ -69,8 +72,17 @@ void MainWindow::BuildControls() {
       [this](QPainter& p, int c, int r, const QRect& rect) { DrawColumnClueCell(p, c, r, rect); });
   pictureGrid->SetDrawCell(
       [this](QPainter& p, int c, int r, const QRect& rect) { DrawPictureCell(p, c, r, rect); });
-  rowClueGrid->SetSelectCell([this](int c, int r) { return SelectRowClueCell(c, r); });
-  columnClueGrid->SetSelectCell([this](int c, int r) { return SelectColumnClueCell(c, r); });
+  // A cell selected from the keyboard may lie outside the scrolled view.
+  rowClueGrid->SetSelectCell([this](int c, int r) {
+    if (!SelectRowClueCell(c, r)) return false;
+    gridArea->EnsureVisible(rowClueGrid, rowClueGrid->CellRect(c, r));
+    return true;
+  });
+  columnClueGrid->SetSelectCell([this](int c, int r) {
+    if (!SelectColumnClueCell(c, r)) return false;
+    gridArea->EnsureVisible(columnClueGrid, columnClueGrid->CellRect(c, r));
+    return true;
+  });
 
   statusPanels = new StatusPanels(clientArea);
   statusPanels->setObjectName(QStringLiteral("statusPanels"));
@@ -87,6 +99,7 @@ void MainWindow::BuildControls() {
   cancelSearchButton->setGeometry(462, 314, 60, 25);
   cancelSearchButton->setFocusPolicy(Qt::NoFocus);
   cancelSearchButton->hide();
+  cancelSearchButton->raise();
   connect(cancelSearchButton, &QPushButton::clicked, this, &MainWindow::cancelSearch);
   // Esc presses the button, but only while it is shown.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -108,6 +121,7 @@ void MainWindow::KeepBottomControlsInPlace() {
   const int width = clientArea->width();
   const int height = clientArea->height();
   statusPanels->setGeometry(0, height - kStatusBarHeight, width, kStatusBarHeight);
+  gridArea->setGeometry(0, 0, width, std::max(0, height - kStatusBarHeight));
   cancelSearchButton->move(width - kButtonRightGap - cancelSearchButton->width(),
                            height - kButtonBottomGap - cancelSearchButton->height());
 }
@@ -125,12 +139,28 @@ void MainWindow::ApplyGridSizes() {
     grid->SetDefaultColWidth(cell);
   }
   // Each cell takes its size plus one grid line; no pixel for the outer edge.
-  for (StringGrid* grid : {rowClueGrid, columnClueGrid, pictureGrid}) {
+  const auto sizeOf = [cell](const StringGrid* grid) {
     const int line = grid->GridLineWidth();
-    grid->resize(grid->ColCount() * cell + grid->ColCount() * line,
+    return QSize(grid->ColCount() * cell + grid->ColCount() * line,
                  grid->RowCount() * cell + grid->RowCount() * line);
-  }
-  rowClueGrid->move(rowClueGrid->x(), columnClueGrid->y() + columnClueGrid->height());
-  columnClueGrid->move(rowClueGrid->x() + rowClueGrid->width(), columnClueGrid->y());
-  pictureGrid->move(columnClueGrid->x(), rowClueGrid->y());
+  };
+  // The clue block's corner stays put; the row clues go below the column
+  // clues, the column clues right of the row clues, the picture beside both.
+  const QSize rowClues = sizeOf(rowClueGrid);
+  const QSize columnClues = sizeOf(columnClueGrid);
+  const QRect rowPlace(kClueBlockCorner + QPoint(0, columnClues.height()), rowClues);
+  const QRect columnPlace(kClueBlockCorner + QPoint(rowClues.width(), 0), columnClues);
+  const QRect picturePlace(QPoint(columnPlace.x(), rowPlace.y()), sizeOf(pictureGrid));
+  gridArea->SetPlaces(rowPlace, columnPlace, picturePlace);
+  gridArea->SetScrollStep(cell + 1);
+  for (StringGrid* grid : {rowClueGrid, columnClueGrid}) grid->setFont(ClueFontForCell(cell, cell));
+  ShowFiveCellLines();
+}
+
+void MainWindow::ShowFiveCellLines() {
+  const int every = settings.FiveCellLines ? kCountingLineEvery : 0;
+  // Only the lines that continue the picture's rows and columns.
+  pictureGrid->SetMajorLines(every, every, kCountingLineColor);
+  rowClueGrid->SetMajorLines(0, every, kCountingLineColor);
+  columnClueGrid->SetMajorLines(every, 0, kCountingLineColor);
 }

@@ -16,13 +16,13 @@ bool Holds(const ByteGrid& m, int row, int col) {
 void MainWindow::DrawRowClueCell(QPainter& painter, int col, int row, const QRect& rect) {
   if (!Holds(puzzle.RowColors, row, col)) return;
   PaintClueCell(painter, rect, ShownColor(puzzle, puzzle.RowColors[row][col]),
-                rowClueGrid->Cell(col, row), rowClueGrid->font());
+                rowClueGrid->Cell(col, row));
 }
 
 void MainWindow::DrawColumnClueCell(QPainter& painter, int col, int row, const QRect& rect) {
   if (!Holds(puzzle.ColColors, row, col)) return;
   PaintClueCell(painter, rect, ShownColor(puzzle, puzzle.ColColors[row][col]),
-                columnClueGrid->Cell(col, row), columnClueGrid->font());
+                columnClueGrid->Cell(col, row));
 }
 
 void MainWindow::DrawPictureCell(QPainter& painter, int col, int row, const QRect& rect) {

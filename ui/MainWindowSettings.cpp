@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "settings/ViewAndRecentSettings.h"
 #include "settings/WindowPlacement.h"
 #include "ui/MainWindow.h"
 #include "ui/Prompter.h"
@@ -57,6 +58,9 @@ bool MainWindow::LoadSettingsOnCreate() {
   const std::unique_ptr<QSettings> store = openSettings_();
   const SettingsLoadResult loaded = LoadSettings(*store, settings, puzzle);
   openDialogFolder = loaded.OpenDialogDir;
+  QStringList recent;
+  LoadViewAndRecentSettings(*store, settings, recent);
+  recentFiles.SetPaths(recent);
 
   // Without a stored frame the window keeps its designed client size; a
   // stored frame (or the part of it read before damage) is the outer one.
@@ -76,6 +80,7 @@ bool MainWindow::LoadSettingsOnCreate() {
 
 void MainWindow::StoreSettingsOnClose() {
   const std::unique_ptr<QSettings> store = openSettings_();
+  StoreViewAndRecentSettings(*store, settings, recentFiles.Paths());
   if (StoreSettings(*store, settings, puzzle, OuterGeometryOf(*this), IsNormalState(*this)) ==
       SettingsStoreStatus::Failed)
     prompter.ShowMessage(StoreFailedMessage(*store));

@@ -42,6 +42,13 @@ void StringGrid::SetGridLineColor(const QColor& colour) {
   update();
 }
 
+void StringGrid::SetMajorLines(int everyCols, int everyRows, const QColor& colour) {
+  majorColsEvery_ = std::max(0, everyCols);
+  majorRowsEvery_ = std::max(0, everyRows);
+  majorLineColor_ = colour;
+  update();
+}
+
 void StringGrid::SetColor(const QColor& colour) {
   background_ = colour;
   update();
@@ -108,7 +115,9 @@ bool StringGrid::event(QEvent* e) {
     // While a cell is being edited its keys belong to the cell, not to the
     // window's shortcuts (Esc must cancel the edit, not press a button).
     auto* key = static_cast<QKeyEvent*>(e);
-    if (editing_ && (key->key() == Qt::Key_Escape || !key->text().isEmpty())) {
+    const bool typed =
+        !key->text().isEmpty() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (editing_ && (key->key() == Qt::Key_Escape || typed)) {
       e->accept();
       return true;
     }
@@ -241,6 +250,11 @@ void StringGrid::Render(const QRegion& area) {
       painter.fillRect(c * pitchX + colWidth_, 0, lineWidth_, gridHeight, lineColor_);
     for (int r = 0; r < rowCount_; ++r)
       painter.fillRect(0, r * pitchY + rowHeight_, gridWidth, lineWidth_, lineColor_);
+    // Drawn last, so that they run unbroken across the plain lines.
+    for (int c = majorColsEvery_ - 1; majorColsEvery_ > 0 && c < colCount_; c += majorColsEvery_)
+      painter.fillRect(c * pitchX + colWidth_, 0, lineWidth_, gridHeight, majorLineColor_);
+    for (int r = majorRowsEvery_ - 1; majorRowsEvery_ > 0 && r < rowCount_; r += majorRowsEvery_)
+      painter.fillRect(0, r * pitchY + rowHeight_, gridWidth, lineWidth_, majorLineColor_);
   }
 
   // Only the cells the damaged area touches are drawn again.

@@ -41,6 +41,9 @@ class StringGrid : public QWidget {
   void SetGridLineWidth(int width);
   QColor GridLineColor() const { return lineColor_; }
   void SetGridLineColor(const QColor& colour);
+  // Every n-th column line and every m-th row line in colour, to help
+  // counting; 0 leaves that direction plain.
+  void SetMajorLines(int everyCols, int everyRows, const QColor& colour);
   QColor Color() const { return background_; }
   void SetColor(const QColor& colour);
 
@@ -107,6 +110,9 @@ class StringGrid : public QWidget {
   int rowHeight_ = 11;
   int lineWidth_ = 1;
   QColor lineColor_ = Qt::gray;
+  int majorColsEvery_ = 0;
+  int majorRowsEvery_ = 0;
+  QColor majorLineColor_ = Qt::black;
   QColor background_ = Qt::white;
   bool editable_ = false;
   bool tabMoves_ = false;

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QShortcut>
 
 #include "support/MainWindowFixture.h"
@@ -104,7 +105,7 @@ TEST_F(MainWindowLayoutTest, MenuCaptionsShortcutsAndChecks) {
   const QList<QAction*> menus = form.TopLevelMenus();
   QStringList captions;
   for (QAction* m : menus) captions << m->text();
-  EXPECT_EQ(captions, (QStringList{"Файл", "Вид", "Рисунок", "Настройки", "Помощь"}));
+  EXPECT_EQ(captions, (QStringList{"&Файл", "&Вид", "&Рисунок", "&Настройки", "&Помощь"}));
   EXPECT_EQ(form.menuBar()->actions(), menus);
 
   // Each menu's items in order: object name, caption ("-" separator), shortcut.
@@ -114,25 +115,29 @@ TEST_F(MainWindowLayoutTest, MenuCaptionsShortcutsAndChecks) {
     QKeySequence shortcut;
   };
   const std::vector<std::vector<Item>> items{
-      {{"openAction", "Открыть", Qt::Key_F3},
-       {"saveAction", "Сохранить", Qt::Key_F2},
-       {"exportXmlAction", "Экспорт в XML", {}},
+      {{"openAction", "&Открыть", Qt::Key_F3},
+       {"saveAction", "&Сохранить", Qt::Key_F2},
+       {"exportXmlAction", "&Экспорт в XML", {}},
+       {"recentFilesAction", "&Последние файлы", {}},
        {"fileSeparator", "-", {}},
-       {"quitAction", "Выход", Qt::Key_F10}},
-      {{"cellSizeAction", "Размер клетки", {}},
-       {"gridSizeAction", "Кол-во клеток", {}},
+       {"quitAction", "&Выход", Qt::Key_F10}},
+      {{"cellSizeAction", "&Размер клетки", {}},
+       {"gridSizeAction", "&Кол-во клеток", {}},
        {"viewSeparator", "-", {}},
-       {"paletteAction", "Палитра", {}}},
-      {{"buildAction", "Построить", Qt::Key_F9},
-       {"newAction", "Новый", {}},
-       {"clearAction", "Очистить", Qt::Key_F8},
-       {"traceAction", "Трассировка", Qt::Key_F7},
-       {"enterNumbersAction", "Ввести числа", {}},
+       {"paletteAction", "&Палитра", {}},
+       {"viewExtrasSeparator", "-", {}},
+       {"fitToWindowAction", "По размеру &окна", {}},
+       {"fiveCellLinesAction", "&Линии через 5 клеток", {}}},
+      {{"buildAction", "&Построить", Qt::Key_F9},
+       {"newAction", "&Новый", {}},
+       {"clearAction", "&Очистить", Qt::Key_F8},
+       {"traceAction", "&Трассировка", Qt::Key_F7},
+       {"enterNumbersAction", "&Ввести числа", {}},
        {"pictureSeparator", "-", {}},
-       {"colorAssignmentAction", "Задание цвета", {}},
-       {"changeCurrentColorAction", "Изменить текущий цвет", {}}},
-      {{"algorithmAction", "Алгоритм", {}}, {"introAction", "Заставка", {}}},
-      {{"aboutAction", "О программе", Qt::Key_F1}},
+       {"colorAssignmentAction", "&Задание цвета", {}},
+       {"changeCurrentColorAction", "&Изменить текущий цвет", {}}},
+      {{"algorithmAction", "&Алгоритм", {}}, {"introAction", "&Заставка", {}}},
+      {{"aboutAction", "&О программе", Qt::Key_F1}},
   };
   for (int m = 0; m < 5; ++m) {
     const QList<QAction*> actions = menus[m]->menu()->actions();
@@ -148,11 +153,39 @@ TEST_F(MainWindowLayoutTest, MenuCaptionsShortcutsAndChecks) {
       EXPECT_EQ(a->shortcut(), want.shortcut) << want.name;
     }
   }
+  EXPECT_TRUE(form.fiveCellLinesAction->isCheckable());
+  EXPECT_FALSE(form.fiveCellLinesAction->isChecked());
+  EXPECT_FALSE(form.recentFilesMenu->menuAction()->isEnabled()) << "no file opened yet";
   EXPECT_TRUE(form.colorAssignmentAction->isCheckable());
   EXPECT_FALSE(form.colorAssignmentAction->isChecked());
   EXPECT_TRUE(form.introAction->isChecked());
   EXPECT_FALSE(form.changeCurrentColorAction->isEnabled());
   EXPECT_EQ(form.findChild<QAction*>(QStringLiteral("buildAction")), form.buildAction);
+}
+
+// Alt with a letter reaches every menu and, inside an open menu, every item:
+// the letters differ within the menu bar and within each menu, and none of
+// them is taken by a shortcut of its own.
+TEST_F(MainWindowLayoutTest, EveryMenuAndItemHasItsOwnMnemonic) {
+  const auto mnemonic = [](const QAction* a) {
+    const QString text = a->text();
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    return at < 0 || at + 1 >= text.size() ? QChar() : text.at(at + 1).toUpper();
+  };
+  std::vector<QList<QAction*>> levels{form.TopLevelMenus()};
+  for (QAction* m : form.TopLevelMenus()) levels.push_back(m->menu()->actions());
+  for (const QList<QAction*>& level : levels) {
+    QSet<QChar> seen;
+    for (const QAction* a : level) {
+      if (a->isSeparator()) continue;
+      const QChar letter = mnemonic(a);
+      EXPECT_FALSE(letter.isNull()) << a->text().toStdString();
+      EXPECT_FALSE(seen.contains(letter)) << a->text().toStdString();
+      seen.insert(letter);
+      for (const QKeySequence& key : a->shortcuts())
+        EXPECT_FALSE(key[0].keyboardModifiers() & Qt::AltModifier) << a->text().toStdString();
+    }
+  }
 }
 
 TEST_F(MainWindowLayoutTest, SearchHidesMenusAndStopsTheirShortcuts) {
@@ -167,6 +200,7 @@ TEST_F(MainWindowLayoutTest, SearchHidesMenusAndStopsTheirShortcuts) {
   for (QAction* m : form.TopLevelMenus()) EXPECT_FALSE(m->isVisible()) << m->text().toStdString();
   EXPECT_FALSE(form.clearAction->isEnabled());
   EXPECT_FALSE(form.quitAction->isEnabled());
+  EXPECT_FALSE(form.zoomInAction->isEnabled()) << "zoom keys are locked with the menus";
   form.SetSearchControls(false);
   EXPECT_FALSE(form.cancelSearchButton->isVisibleTo(&form));
   for (QAction* m : form.TopLevelMenus()) EXPECT_TRUE(m->isVisible());

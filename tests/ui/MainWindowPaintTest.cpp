@@ -64,7 +64,7 @@ TEST_F(MainWindowPaintTest, BlackClueShowsOnWindowColourWithBlackText) {
   const QImage shot = Shot(form.rowClueGrid);
   const QColor window = QApplication::palette().color(QPalette::Base);
   EXPECT_EQ(shot.pixelColor(cell.bottomRight()), window);
-  EXPECT_GT(CountPixels(shot, cell, kQBlack), 3);
+  EXPECT_GT(CountDarkPixels(shot, cell), 3);
   // A clue without text is a plain filled cell.
   EXPECT_EQ(CountPixels(shot, form.rowClueGrid->CellRect(2, 0), window), 64);
 }
@@ -75,7 +75,7 @@ TEST_F(MainWindowPaintTest, ClueCellsTakeTheirPaletteColour) {
   const QImage shot = Shot(form.columnClueGrid);
   EXPECT_EQ(CountPixels(shot, form.columnClueGrid->CellRect(1, 2), kQRed), 64);
   const QRect withText = form.columnClueGrid->CellRect(0, 2);
-  EXPECT_GT(CountPixels(shot, withText, kQBlack), 3);
+  EXPECT_GT(CountDarkPixels(shot, withText), 3);
   EXPECT_GT(CountPixels(shot, withText, kQRed), 20);
 }
 

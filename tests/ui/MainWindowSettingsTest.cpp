@@ -105,9 +105,10 @@ TEST(MainWindowSettings, FirstStartCreatesAnEmptyKeyAndTheCloseFillsItButLastDir
 
   run.Show();
   run.form->close();
-  QStringList expected{"RowCount", "ColCount", "DRowCount", "DColCount",      "CellSize", "MinOn",
-                       "MaxOn",    "MinNmb",   "MaxNmb",    "PaintingDegree", "ZeroCell", "Height",
-                       "Width",    "Left",     "Top",       "ShowIntro"};
+  QStringList expected{"RowCount",  "ColCount",      "DRowCount",  "DColCount", "CellSize",
+                       "MinOn",     "MaxOn",         "MinNmb",     "MaxNmb",    "PaintingDegree",
+                       "ZeroCell",  "Height",        "Width",      "Left",      "Top",
+                       "ShowIntro", "FiveCellLines", "RecentFiles"};
   expected.sort();
   EXPECT_EQ(SortedKeys(store), expected);
   EXPECT_TRUE(run.puzzle().Picture.empty()) << "the close frees the puzzle";

@@ -41,9 +41,7 @@ void CellSizeDialog::FillControls() { cellSizeSpin->setValue(mainWindow_.setting
 void CellSizeDialog::apply() {
   // Text still being typed counts, brought into range, as Enter would.
   cellSizeSpin->interpretText();
-  mainWindow_.settings.CellSize = static_cast<std::uint8_t>(cellSizeSpin->value());
-  mainWindow_.ApplyGridSizes();
-  mainWindow_.update();
+  mainWindow_.ChooseCellSize(cellSizeSpin->value());
 }
 
 void CellSizeDialog::accept() {
