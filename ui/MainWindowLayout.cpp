@@ -1,5 +1,4 @@
 #include <QEvent>
-#include <QFont>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>

@@ -84,6 +84,25 @@ TEST(StringGridTest, TypingReplacesTheCellTextAndEscRestoresIt) {
   EXPECT_EQ(g.grid.Cell(0, 0), QStringLiteral("12"));
 }
 
+// While a cell is edited its typed keys are its own, but keys with Ctrl stay
+// the window's shortcuts (the zoom keys among them).
+TEST(StringGridTest, EditingKeepsTypedKeysButLeavesCtrlKeysToShortcuts) {
+  SmallGrid g;
+  g.grid.SetEditable(true);
+  Press(g.grid, Qt::Key_1, QStringLiteral("1"));
+  ASSERT_TRUE(g.grid.IsEditing());
+  const auto claimed = [&g](int key, const QString& text, Qt::KeyboardModifiers mods) {
+    QKeyEvent override(QEvent::ShortcutOverride, key, mods, text);
+    override.ignore();
+    QApplication::sendEvent(&g.grid, &override);
+    return override.isAccepted();
+  };
+  EXPECT_TRUE(claimed(Qt::Key_0, QStringLiteral("0"), Qt::NoModifier));
+  EXPECT_TRUE(claimed(Qt::Key_Escape, QString(), Qt::NoModifier));
+  EXPECT_FALSE(claimed(Qt::Key_0, QStringLiteral("0"), Qt::ControlModifier));
+  EXPECT_FALSE(claimed(Qt::Key_Plus, QStringLiteral("+"), Qt::ControlModifier));
+}
+
 TEST(StringGridTest, ReadOnlyGridIgnoresTyping) {
   SmallGrid g;
   Press(g.grid, Qt::Key_1, QStringLiteral("1"));
