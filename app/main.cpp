@@ -2,6 +2,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 #include <memory>
 
@@ -64,8 +65,14 @@ int main(int argc, char** argv) {
   mainWindow.numberEntryDialog = entryDialog.get();
 
   // A file named on the command line opens before the window shows, so the
-  // intro, if it plays, ends on that puzzle.
-  mainWindow.OpenFromCommandLine(QApplication::arguments().mid(1));
+  // intro, if it plays, ends on that puzzle. --quit-after-load is for checking
+  // an installed copy without a user: the window closes as soon as it shows,
+  // and the exit status tells whether the puzzle was taken.
+  QStringList arguments = QApplication::arguments().mid(1);
+  const bool quitAfterLoad = arguments.removeAll(QStringLiteral("--quit-after-load")) > 0;
+  const bool opened = mainWindow.OpenFromCommandLine(arguments);
   mainWindow.show();
-  return app.exec();
+  if (quitAfterLoad) QTimer::singleShot(0, &mainWindow, &QWidget::close);
+  const int status = app.exec();
+  return quitAfterLoad && status == 0 && !opened ? 1 : status;
 }

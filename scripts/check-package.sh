@@ -73,6 +73,14 @@ bin="$root/usr/bin"
 "$bin/tessellon-solve" "$work/dot.tsn" | grep -q '^status: solved' || fail "tessellon-solve did not solve the 1 x 1 puzzle"
 step "installed tessellon-solve runs"
 
+# The window program with a file argument, offscreen and with settings of its
+# own: it must take the puzzle and close cleanly (the intro plays first).
+home="$work/home"; mkdir -p "$home"
+HOME="$home" XDG_CONFIG_HOME="$home" QT_QPA_PLATFORM=offscreen \
+  timeout 120 "$bin/tessellon" --quit-after-load "$work/dot.tsn" 2>/dev/null ||
+  fail "installed tessellon did not open the puzzle and quit cleanly"
+step "installed tessellon opens a file and quits"
+
 if [ -z "$root" ]; then
   files="$(dpkg -L tessellon | while read -r f; do [ -f "$f" ] && echo "$f"; done)"
   DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq --purge tessellon >/dev/null

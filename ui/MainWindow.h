@@ -121,8 +121,8 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   // opening (dialog, command line, dropped file, recent list) comes here.
   // False when the puzzle was not taken from the file.
   bool openPath(const QString& path);
-  // Opens the first file named on the command line, if any.
-  void OpenFromCommandLine(const QStringList& fileArguments);
+  // Opens the first file named on the command line, if any; true when its puzzle was taken.
+  bool OpenFromCommandLine(const QStringList& fileArguments);
   // Sets a status panel's text and shows it at once.
   void SetStatusPanel(int panel, const QString& text);
   bool IsSearching() const { return searching_; }

@@ -28,12 +28,10 @@ QString MenuText(int number, const QString& path) {
 }
 }  // namespace
 
-void MainWindow::OpenFromCommandLine(const QStringList& fileArguments) {
-  for (const QString& argument : fileArguments) {
-    if (argument.isEmpty()) continue;
-    openPath(argument);
-    return;
-  }
+bool MainWindow::OpenFromCommandLine(const QStringList& fileArguments) {
+  for (const QString& argument : fileArguments)
+    if (!argument.isEmpty()) return openPath(argument);
+  return false;
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
