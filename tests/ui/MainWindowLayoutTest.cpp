@@ -130,7 +130,10 @@ TEST_F(MainWindowLayoutTest, MenuCaptionsShortcutsAndChecks) {
        {"enterNumbersAction", "Ввести числа", {}},
        {"pictureSeparator", "-", {}},
        {"colorAssignmentAction", "Задание цвета", {}},
-       {"changeCurrentColorAction", "Изменить текущий цвет", {}}},
+       {"changeCurrentColorAction", "Изменить текущий цвет", {}},
+       {"undoSeparator", "-", {}},
+       {"undoAction", "Отменить", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+       {"redoAction", "Повторить", QKeySequence(Qt::CTRL | Qt::Key_Y)}},
       {{"algorithmAction", "Алгоритм", {}}, {"introAction", "Заставка", {}}},
       {{"aboutAction", "О программе", Qt::Key_F1}},
   };
