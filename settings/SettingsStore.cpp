@@ -194,8 +194,17 @@ SettingsLoadResult LoadSettings(QSettings& store, Settings& settings, Puzzle& co
     return result;
   }
 
+  // A store that exists but cannot be opened is no damage of its content:
+  // restarting would not help, and writing at close would replace what the
+  // user may still want back.
+  if (store.status() == QSettings::AccessError) {
+    result.Status = SettingsLoadStatus::Unreadable;
+    settings.IntroPending = settings.ShowIntro;
+    return result;
+  }
+
   StoreReader reader(store);
-  // An unreadable store (no access, broken format) is damage before any value.
+  // Content that cannot be parsed is damage before any value.
   const bool readable = store.status() == QSettings::NoError || reader.Fail("(store)");
   const bool complete = readable && ReadAll(reader, settings, counts, result);
 
@@ -207,12 +216,31 @@ SettingsLoadResult LoadSettings(QSettings& store, Settings& settings, Puzzle& co
   if (!complete) {
     result.Status = SettingsLoadStatus::Damaged;
     result.DamagedValue = reader.FailedValue();
+    result.Unparsable = store.status() == QSettings::FormatError;
     settings.IntroPending = false;
     return result;
   }
   result.Status = SettingsLoadStatus::Loaded;
   settings.IntroPending = settings.ShowIntro;
   return result;
+}
+
+QString UnreadableSettingsMessage(const QSettings& store) {
+  const QFileInfo file(store.fileName());
+  QString reason;
+  if (!IsFileBacked(store))
+    reason = QStringLiteral("нет доступа");
+  else if (file.isDir())
+    reason = QStringLiteral("на месте файла находится папка");
+  else
+    reason = QStringLiteral("нет прав на чтение");
+  return QStringLiteral("Не удалось прочитать настройки программы: ") +
+         QDir::toNativeSeparators(store.fileName()) + QStringLiteral(" (") + reason +
+         QStringLiteral("). Программа работает с настройками по умолчанию и не изменит этот файл.");
+}
+
+bool RemoveStoreFile(const QSettings& store) {
+  return IsFileBacked(store) && QFile::remove(store.fileName());
 }
 
 SettingsLoadResult LoadSettings(QSettings& store, Settings& settings, Puzzle& counts) {

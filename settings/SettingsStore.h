@@ -27,6 +27,9 @@ enum class SettingsLoadStatus {
   Loaded,      // every value was read
   FirstStart,  // no stored settings: defaults used and an empty store created
   Damaged,     // a value was missing or unreadable: reading stopped there
+  // The store exists but could not be read at all (no permission, a folder
+  // in its place): defaults used, and the store must not be written over.
+  Unreadable,
 };
 
 struct SettingsLoadResult {
@@ -40,6 +43,10 @@ struct SettingsLoadResult {
   // On Damaged: the name of the value that stopped the reading (for diagnostics;
   // the user sees only DamagedSettingsMessage()).
   QString DamagedValue;
+  // On Damaged: the store's file did not parse at all. Writing into it would
+  // keep what the parser made of the damage, so the close replaces the file
+  // (RemoveStoreFile, then a fresh store).
+  bool Unparsable = false;
 };
 
 enum class SettingsStoreStatus { Stored, Failed };
@@ -77,3 +84,11 @@ SettingsStoreStatus StoreSettings(QSettings& store, const Settings& settings, co
 
 // The text shown when the stored settings cannot be read.
 QString DamagedSettingsMessage();
+
+// The text shown when the store could not be read at all: which file, why,
+// and that the program goes on with its defaults and leaves the file alone.
+QString UnreadableSettingsMessage(const QSettings& store);
+
+// Removes the file of a file-based store, so that the store opened next starts
+// empty. True when a file was removed.
+bool RemoveStoreFile(const QSettings& store);

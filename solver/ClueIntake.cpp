@@ -4,7 +4,7 @@
 
 bool IntakeClueTexts(Puzzle& puzzle, const ClueTextGetter& rowClueText,
                      const ClueTextGetter& colClueText, SolverHost& host) {
-  if (ReadClueTexts(puzzle, rowClueText, colClueText, ClueValues::Bytes)) return true;
+  if (!ReadClueTexts(puzzle, rowClueText, colClueText)) return true;
   host.ShowMessage(BadDataMessage());
   return false;
 }

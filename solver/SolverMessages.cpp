@@ -6,6 +6,11 @@ std::string LineWord(bool isRow) { return isRow ? "строка " : "столб�
 
 std::string BadDataMessage() { return "Некорректные данные"; }
 
+std::string BadClueTextMessage(bool isRow, int line, int cell) {
+  return BadDataMessage() + ": " + LineWord(isRow) + std::to_string(line) + ", клетка " +
+         std::to_string(cell);
+}
+
 std::string BadClueColorMessage(bool isRow, int line, int clue) {
   return "Недопустимый цвет: " + LineWord(isRow) + std::to_string(line) + ", отрезок " +
          std::to_string(clue);

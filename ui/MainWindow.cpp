@@ -11,6 +11,8 @@
 
 #include "settings/WindowPlacement.h"
 #include "ui/AppTitle.h"
+#include "ui/EditHistory.h"
+#include "ui/InputGate.h"
 #include "ui/StatusPanels.h"
 #include "ui/StringGrid.h"
 
@@ -26,11 +28,19 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, SettingsOpener openS
   setAcceptDrops(true);
   clock_.start();
   BuildControls();
+  // The search lets window messages through; the clue grids must not edit
+  // the puzzle under it.
+  searchInputGate_ = new InputGate(this);
+  searchInputGate_->Watch(rowClueGrid);
+  searchInputGate_->Watch(columnClueGrid);
   BuildMenu();
+  BuildHistory();
   // The designed client area; the menu bar lies above it.
   resize(535, 361 + menuBar()->sizeHint().height());
   move(237, 137);
   LoadStartupState();
+  // The start-up puzzle is where the history begins, as saved.
+  history->MarkUnmodified();
 }
 
 MainWindow::~MainWindow() = default;
@@ -70,6 +80,10 @@ void MainWindow::closeEvent(QCloseEvent* e) {
   if (searching_) {
     // The search still works on the puzzle: stop it first, close afterwards.
     cancelSearch();
+    e->ignore();
+    return;
+  }
+  if (!confirmDiscardChanges()) {
     e->ignore();
     return;
   }

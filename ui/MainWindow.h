@@ -37,6 +37,9 @@ class PaletteDialog;
 class AlgorithmDialog;
 class AboutDialog;
 class NumberEntryDialog;
+class EditHistory;
+class InputGate;
+struct PuzzleSnapshot;
 
 // Opens the store the settings are read from and written to. The application
 // uses the user's own; tests pass a temporary file.
@@ -47,7 +50,7 @@ using SettingsOpener = std::function<std::unique_ptr<QSettings>()>;
 // also the solver's host. Handlers live in files by feature:
 // MainWindowBuild.cpp, MainWindowFiles.cpp, MainWindowEdit.cpp, MainWindowSettings.cpp,
 // MainWindowHelp.cpp; painting in MainWindowPaint.cpp; the solver host in MainWindowHost.cpp;
-// the intro's stage in MainWindowIntro.cpp.
+// the intro's stage in MainWindowIntro.cpp; undo and redo in MainWindowHistory.cpp.
 class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   Q_OBJECT
  public:
@@ -90,6 +93,9 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
           *fiveCellLinesAction = nullptr;
   // Zoom keys (Ctrl+plus, Ctrl+minus, Ctrl+0), window-wide, locked with the menus.
   QAction *zoomInAction = nullptr, *zoomOutAction = nullptr, *zoomResetAction = nullptr;
+  // "Отменить" (Ctrl+Z) and "Повторить" (Ctrl+Y, Ctrl+Shift+Z) at the end of
+  // "Рисунок", after a separator.
+  QAction *undoSeparator = nullptr, *undoAction = nullptr, *redoAction = nullptr;
   // The five top-level menus, left to right.
   QList<QAction*> TopLevelMenus() const;
 
@@ -110,6 +116,27 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   QString openDialogFolder;
   // The files opened last, stored with the settings.
   RecentFiles recentFiles;
+
+  // Every edit of the puzzle as an undo step, and whether the puzzle differs
+  // from its file. Owned by the window.
+  EditHistory* history = nullptr;
+  // The file the puzzle came from or was last saved to; empty after "Новый".
+  const QString& FilePath() const { return filePath_; }
+
+  // Asks "Сохранить изменения в NAME?" when the puzzle differs from its file.
+  // True when the caller may go on: nothing to save, "Нет", or "Да" and the
+  // save succeeded. False for "Отмена" (or a save that did not happen):
+  // everything stays as it was.
+  bool confirmDiscardChanges();
+  // Reads a puzzle file into the window as one undo step, without asking
+  // about unsaved changes (call confirmDiscardChanges first). False when the
+  // file was refused and nothing changed.
+  bool openPath(const QString& path);
+  // Asks for a file and writes the native format; true when it was written.
+  bool saveToChosenFile();
+  // Empties the clues, resets the palette to two colours and clears the
+  // picture, keeping the counts: what "Новый" does without asking or naming.
+  void ResetPuzzle();
 
   // Lays the three grids out for the four counts and CellSize. Changes no
   // field of the puzzle and does not repaint.
@@ -210,6 +237,11 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
  private:
   void BuildControls();
   void BuildMenu();
+  void BuildHistory();
+  PuzzleSnapshot TakeSnapshot() const;
+  void ApplySnapshot(const PuzzleSnapshot& snapshot, bool withFilePath);
+  // The caption follows: the file's name, or the title alone.
+  void SetFilePath(const QString& path);
   void LoadStartupState();
   void KeepBottomControlsInPlace();
   void BuildZoomActions();
@@ -226,6 +258,15 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   int chosenCellSize_ = 8;
 
   SettingsOpener openSettings_;
+  // False when the stored settings could not be read at start-up: they are
+  // left as they are rather than replaced by this run's defaults.
+  bool storeSettingsOnClose_ = true;
+  // True when the stored settings did not parse at all: the close writes a
+  // new file instead of into what the parser made of the damage.
+  bool replaceStoreFileOnClose_ = false;
+  QString filePath_;
+  // Keeps input away from the clue grids while the search runs.
+  InputGate* searchInputGate_ = nullptr;
   // The stored outer frame, placed again once the first show tells the
   // frame's size; unset when the window keeps its designed geometry.
   bool placeAgainOnFirstShow_ = false;

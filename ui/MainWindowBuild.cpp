@@ -3,15 +3,19 @@
 #include "solver/Build.h"
 #include "solver/ClueIntake.h"
 #include "ui/ClueGridText.h"
+#include "ui/EditHistory.h"
 #include "ui/MainWindow.h"
 
 void MainWindow::build() {
   // The menus are disabled during the search; a build started inside it
   // would rebuild the working state under the running search.
   if (searching_) return;
-  if (!IntakeClueTexts(puzzle, ClueGridText(*rowClueGrid), ClueGridText(*columnClueGrid), *this))
-    return;
-  RunBuild(puzzle, settings, solverFlags, *this);
+  // Not an edit of the clues, but a step of its own, so that an undo right
+  // after it gives back the picture from before it.
+  history->Edit(QStringLiteral("Построить"), [this] {
+    if (IntakeClueTexts(puzzle, ClueGridText(*rowClueGrid), ClueGridText(*columnClueGrid), *this))
+      RunBuild(puzzle, settings, solverFlags, *this);
+  });
 }
 
 void MainWindow::buildWithTrace() {

@@ -44,7 +44,7 @@ void MainWindow::dropEvent(QDropEvent* e) {
   const QString path = FirstLocalFile(e->mimeData());
   if (!openAction->isEnabled() || path.isEmpty()) return;
   e->acceptProposedAction();
-  openPath(path);
+  if (confirmDiscardChanges()) openPath(path);
 }
 
 void MainWindow::FillRecentFilesMenu() {
@@ -71,6 +71,7 @@ void MainWindow::FillRecentFilesMenu() {
 void MainWindow::openRecentFile(QString path) {
   // The open has told the user why it failed; a file that is gone leaves
   // the list, one that is only unreadable now may come back.
+  if (!confirmDiscardChanges()) return;
   if (!openPath(path) && !QFileInfo::exists(path)) {
     recentFiles.Remove(path);
     FillRecentFilesMenu();

@@ -2,6 +2,7 @@
 // assignment, clue entry.
 #include <QAction>
 
+#include "ui/EditHistory.h"
 #include "ui/MainWindow.h"
 #include "ui/StatusPanels.h"
 #include "ui/StringGrid.h"
@@ -11,14 +12,46 @@
 #include "ui/dialogs/NumberEntryDialog.h"
 #include "ui/dialogs/PaletteDialog.h"
 
+namespace {
+
+// The palette dialog, opened to pick the current colour, can also change
+// colours of the palette. Returns how it closed.
+int PickCurrentColor(MainWindow& form) {
+  int result = QDialog::Rejected;
+  form.history->Edit(QStringLiteral("Палитра"), [&] { result = form.paletteDialog->ShowModal(); });
+  return result;
+}
+
+// Colour-assignment mode gives a selected clue cell the current colour, one
+// undo step per cell that changes. Any selection ends a run of typing.
+void AssignClueColor(MainWindow& form, ByteGrid& colors, int col, int row) {
+  form.history->EndTypingRun();
+  if (!form.settings.ColorMode || row >= MatrixRows(colors) || col >= MatrixCols(colors)) return;
+  form.history->Edit(QStringLiteral("Цвет клетки"),
+                     [&] { colors[row][col] = form.settings.CurrentColor; });
+}
+
+}  // namespace
+
 void MainWindow::clearPicture() {
-  for (int r = 0; r < puzzle.RowCount && r < MatrixRows(puzzle.Picture); ++r)
-    for (int c = 0; c < puzzle.ColCount && c < MatrixCols(puzzle.Picture); ++c)
-      puzzle.Picture[r][c] = kUndetermined;
-  pictureGrid->update();
+  history->Edit(QStringLiteral("Очистить"), [this] {
+    for (int r = 0; r < puzzle.RowCount && r < MatrixRows(puzzle.Picture); ++r)
+      for (int c = 0; c < puzzle.ColCount && c < MatrixCols(puzzle.Picture); ++c)
+        puzzle.Picture[r][c] = kUndetermined;
+    pictureGrid->update();
+  });
 }
 
 void MainWindow::newPuzzle() {
+  if (!confirmDiscardChanges()) return;
+  history->Edit(QStringLiteral("Новый"), [this] {
+    ResetPuzzle();
+    SetFilePath(QString());
+  });
+  history->MarkUnmodified();
+}
+
+void MainWindow::ResetPuzzle() {
   for (int i = 2; i < puzzle.ColorCount; ++i) puzzle.Palette[i] = kNoColor;
   puzzle.Palette[1] = kBlack;
   puzzle.ColorCount = 2;
@@ -35,15 +68,18 @@ void MainWindow::newPuzzle() {
 }
 
 void MainWindow::editCellSize() {
-  if (cellSizeDialog) cellSizeDialog->ShowModal();
+  if (cellSizeDialog)
+    history->Edit(QStringLiteral("Размер клетки"), [this] { cellSizeDialog->ShowModal(); });
 }
 
 void MainWindow::editGridSize() {
-  if (gridSizeDialog) gridSizeDialog->ShowModal();
+  if (gridSizeDialog)
+    history->Edit(QStringLiteral("Кол-во клеток"), [this] { gridSizeDialog->ShowModal(); });
 }
 
 void MainWindow::editPalette() {
-  if (colorCountDialog) colorCountDialog->ShowModal();
+  if (colorCountDialog)
+    history->Edit(QStringLiteral("Палитра"), [this] { colorCountDialog->ShowModal(); });
 }
 
 void MainWindow::toggleColorAssignment() {
@@ -53,7 +89,7 @@ void MainWindow::toggleColorAssignment() {
   colorAssignmentAction->setChecked(settings.ColorMode);
   changeCurrentColorAction->setEnabled(settings.ColorMode);
   if (settings.ColorMode) {
-    const int result = paletteDialog ? paletteDialog->ShowModal() : QDialog::Rejected;
+    const int result = paletteDialog ? PickCurrentColor(*this) : QDialog::Rejected;
     // The mode needs a colour to give: without a pick it is undone, and the
     // background can never be the current colour.
     if (settings.CurrentColor == kBackground || result != QDialog::Accepted) {
@@ -66,24 +102,21 @@ void MainWindow::toggleColorAssignment() {
 }
 
 void MainWindow::enterNumbers() {
-  if (numberEntryDialog) numberEntryDialog->ShowModal();
+  if (numberEntryDialog)
+    history->Edit(QStringLiteral("Ввести числа"), [this] { numberEntryDialog->ShowModal(); });
 }
 
 void MainWindow::changeCurrentColor() {
-  if (paletteDialog) paletteDialog->ShowModal();
+  if (paletteDialog) PickCurrentColor(*this);
   statusPanels->repaint();
 }
 
 bool MainWindow::SelectRowClueCell(int col, int row) {
-  if (settings.ColorMode && row < MatrixRows(puzzle.RowColors) &&
-      col < MatrixCols(puzzle.RowColors))
-    puzzle.RowColors[row][col] = settings.CurrentColor;
+  AssignClueColor(*this, puzzle.RowColors, col, row);
   return true;
 }
 
 bool MainWindow::SelectColumnClueCell(int col, int row) {
-  if (settings.ColorMode && row < MatrixRows(puzzle.ColColors) &&
-      col < MatrixCols(puzzle.ColColors))
-    puzzle.ColColors[row][col] = settings.CurrentColor;
+  AssignClueColor(*this, puzzle.ColColors, col, row);
   return true;
 }

@@ -7,8 +7,10 @@
 #include "io/PuzzleFormats.h"
 #include "io/TsnFormat.h"
 #include "io/WebpbnXml.h"
+#include "solver/SolverMessages.h"
 #include "ui/AppTitle.h"
 #include "ui/ClueGridText.h"
+#include "ui/EditHistory.h"
 #include "ui/MainWindow.h"
 #include "ui/Prompter.h"
 #include "ui/StringGrid.h"
@@ -54,7 +56,7 @@ void ShowClueTexts(StringGrid& grid, const std::vector<std::vector<std::string>>
 }
 
 void ShowLoadedPuzzle(MainWindow& form, const LoadedPuzzle& loaded) {
-  form.newPuzzle();
+  form.ResetPuzzle();
   ApplyLoadedPuzzle(form.puzzle, loaded);
   // Texts come from the reader: a 0 inside a .cwd line shows as "0".
   ShowClueTexts(*form.rowClueGrid, loaded.Texts.Rows);
@@ -63,33 +65,38 @@ void ShowLoadedPuzzle(MainWindow& form, const LoadedPuzzle& loaded) {
 
 // A native file that ends early leaves a cleared 2 x 2 puzzle.
 void ShowTsnReadFailure(MainWindow& form, const ReadError& error) {
-  form.newPuzzle();
+  form.ResetPuzzle();
   ApplyTsnReadFailure(form.puzzle, error.PaletteRead);
-  form.newPuzzle();
+  form.ResetPuzzle();
   ShowClueTexts(*form.rowClueGrid, {});
   ShowClueTexts(*form.columnClueGrid, {});
   form.prompter.ShowMessage(QStringLiteral("Ошибка чтения файла"));
 }
 
-// Reads the chosen file into the window. False when nothing was taken: the
-// file could not be read or breaks its format; the message says why.
-bool ReadChosenFile(MainWindow& form, const QString& path, PuzzleFormat format) {
+// What reading a chosen file left in the window.
+enum class ReadOutcome {
+  Refused,  // nothing taken: unreadable, or against its format; the message says why
+  Cleared,  // a native file ended early: a cleared 2 x 2 puzzle, nothing of the file
+  Loaded,
+};
+
+ReadOutcome ReadChosenFile(MainWindow& form, const QString& path, PuzzleFormat format) {
   const auto bytes = ReadPuzzleBytes(LocalPath(path), format);
   if (!bytes) {
     form.prompter.ShowMessage(QString::fromStdString(bytes.error().Message));
-    return false;
+    return ReadOutcome::Refused;
   }
   const auto loaded = ReadPuzzle(bytes.value(), format);
   if (loaded) {
     ShowLoadedPuzzle(form, loaded.value());
-    return true;
+    return ReadOutcome::Loaded;
   }
   if (format == PuzzleFormat::Tsn && loaded.error().Kind == ReadFailure::Unreadable) {
     ShowTsnReadFailure(form, loaded.error());
-    return true;
+    return ReadOutcome::Cleared;
   }
   form.prompter.ShowMessage(QString::fromStdString(loaded.error().Message));
-  return false;
+  return ReadOutcome::Refused;
 }
 
 // Asks for a file to write, with the default suffix added to a bare name.
@@ -103,29 +110,34 @@ QString AskSavePath(MainWindow& form, const QString& filter, const QString& suff
   return path.isEmpty() ? path : WithDefaultSuffix(path, suffix);
 }
 
-// Takes the clue texts over and writes what format makes of the puzzle;
-// the old file stays whole when writing fails.
+// Takes the clue texts over and writes what format makes of the puzzle.
+// A text the build would refuse is named and nothing is written; the old
+// file stays whole when writing fails. True when the file was written.
 template <class Writer>
-void SaveWith(MainWindow& form, const QString& path, Writer write) {
-  if (!ReadClueTexts(form.puzzle, ClueGridText(*form.rowClueGrid),
-                     ClueGridText(*form.columnClueGrid), ClueValues::LowByte)) {
-    form.prompter.ShowMessage(QStringLiteral("Некорректные данные"));
-    return;
+bool SaveWith(MainWindow& form, const QString& path, Writer write) {
+  if (const auto fault = ReadClueTexts(form.puzzle, ClueGridText(*form.rowClueGrid),
+                                       ClueGridText(*form.columnClueGrid))) {
+    form.prompter.ShowMessage(
+        QString::fromStdString(BadClueTextMessage(fault->InRowClues, fault->Line, fault->Cell)));
+    return false;
   }
-  if (const auto failure = SaveFile(LocalPath(path), write(form.puzzle)))
+  if (const auto failure = SaveFile(LocalPath(path), write(form.puzzle))) {
     form.prompter.ShowMessage(QString::fromStdString(*failure));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
 
 void MainWindow::openFile() {
+  if (!confirmDiscardChanges()) return;
   Prompter::FileRequest request;
   request.filters = OpenDialogFilters();
   request.defaultSuffix = QStringLiteral("tsn");
   request.initialDir = openDialogFolder;
   const QString path = prompter.GetOpenFileName(request);
-  if (path.isEmpty()) return;
-  openPath(path);
+  if (!path.isEmpty()) openPath(path);
 }
 
 bool MainWindow::openPath(const QString& path) {
@@ -134,31 +146,62 @@ bool MainWindow::openPath(const QString& path) {
   openDialogFolder = folder;
 
   const PuzzleFormat format = FormatOfFileName(path.toStdString());
-  bool taken = false;
-  if (format == PuzzleFormat::Unsupported)
+  if (format == PuzzleFormat::Unsupported) {
     prompter.ShowMessage(QStringLiteral("Неподдерживаемый формат файла"));
-  else if (!ReadChosenFile(*this, path, format))
     return false;
-  else
-    taken = true;
-
-  // Lays the three grids out for the new counts, then the whole window repaints.
-  ApplyGridSizes();
-  update();
-  setWindowTitle(QFileInfo(path).fileName() + QStringLiteral(" - ") + AppTitle());
-  if (taken) {
+  }
+  ReadOutcome outcome = ReadOutcome::Refused;
+  history->Edit(QStringLiteral("Открыть"), [&] {
+    outcome = ReadChosenFile(*this, path, format);
+    if (outcome == ReadOutcome::Refused) return;
+    // Lays the three grids out for the new counts, then the whole window repaints.
+    ApplyGridSizes();
+    update();
+    // A file that ended early gave nothing to the puzzle on screen.
+    SetFilePath(outcome == ReadOutcome::Loaded ? path : QString());
+  });
+  if (outcome == ReadOutcome::Refused) return false;
+  history->MarkUnmodified();
+  if (outcome == ReadOutcome::Loaded) {
     recentFiles.Add(path);
     FillRecentFilesMenu();
   }
-  return taken;
+  return true;
 }
 
-void MainWindow::saveFile() {
+bool MainWindow::saveToChosenFile() {
   const QString path =
       AskSavePath(*this, QStringLiteral("Тесселлон (*.tsn)"), QStringLiteral("tsn"));
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) return false;
   openDialogFolder = FolderWithSeparator(path);
-  SaveWith(*this, path, WriteTsn);
+  if (!SaveWith(*this, path, WriteTsn)) return false;
+  SetFilePath(path);
+  history->MarkUnmodified();
+  return true;
+}
+
+void MainWindow::saveFile() { saveToChosenFile(); }
+
+bool MainWindow::confirmDiscardChanges() {
+  if (!history->IsModified()) return true;
+  const QString name =
+      filePath_.isEmpty() ? QStringLiteral("Безымянный") : QFileInfo(filePath_).fileName();
+  switch (
+      prompter.AskYesNoCancel(QStringLiteral("Сохранить изменения в ") + name + QLatin1Char('?'))) {
+    case Prompter::Answer::Yes:
+      return saveToChosenFile();
+    case Prompter::Answer::No:
+      return true;
+    case Prompter::Answer::Cancel:
+      break;
+  }
+  return false;
+}
+
+void MainWindow::SetFilePath(const QString& path) {
+  filePath_ = path;
+  setWindowTitle(path.isEmpty() ? AppTitle()
+                                : QFileInfo(path).fileName() + QStringLiteral(" - ") + AppTitle());
 }
 
 void MainWindow::exportXml() {

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "ui/InputGate.h"
 #include "ui/MainWindow.h"
 #include "ui/Prompter.h"
 
@@ -24,6 +25,7 @@ void MainWindow::SetSearchControls(bool searching) {
   if (searching == searching_) return;
   searching_ = searching;
   cancelSearchButton->setVisible(searching);
+  searchInputGate_->SetClosed(searching);
   // A command that resets or reshapes the puzzle must not run inside the
   // search, by menu or by shortcut key.
   if (searching) {

@@ -27,7 +27,7 @@ constexpr int kCountingLineEvery = 5;
 constexpr QColor kCountingLineColor(64, 64, 64);
 
 StringGrid* MakeClueGrid(QWidget* parent, const QString& name, const QRect& place, int cols,
-                         int rows, bool tabMoves) {
+                         int rows) {
   auto* grid = new StringGrid(parent);
   grid->setObjectName(name);
   grid->setGeometry(place);
@@ -36,7 +36,9 @@ StringGrid* MakeClueGrid(QWidget* parent, const QString& name, const QRect& plac
   grid->SetColor(ToQColor(kSilver));
   grid->SetGridLineColor(ToQColor(kGrey));
   grid->SetEditable(true);
-  grid->SetTabMovesBetweenCells(tabMoves);
+  // Tab moves inside the grid: leaving it would send the next digit into a
+  // cell of the other grid that the user is not looking at.
+  grid->SetTabMovesBetweenCells(true);
   return grid;
 }
 }  // namespace
@@ -50,9 +52,9 @@ void MainWindow::BuildControls() {
   gridArea->setObjectName(QStringLiteral("gridArea"));
 
   rowClueGrid =
-      MakeClueGrid(clientArea, QStringLiteral("rowClueGrid"), QRect(8, 72, 65, 241), 4, 8, true);
-  columnClueGrid = MakeClueGrid(clientArea, QStringLiteral("columnClueGrid"), QRect(72, 8, 241, 65),
-                                10, 3, false);
+      MakeClueGrid(clientArea, QStringLiteral("rowClueGrid"), QRect(8, 72, 65, 241), 4, 8);
+  columnClueGrid =
+      MakeClueGrid(clientArea, QStringLiteral("columnClueGrid"), QRect(72, 8, 241, 65), 10, 3);
   pictureGrid = new StringGrid(clientArea);
   pictureGrid->setObjectName(QStringLiteral("pictureGrid"));
   pictureGrid->setGeometry(72, 72, 241, 241);

@@ -70,7 +70,14 @@ bool MainWindow::LoadSettingsOnCreate() {
     placeAgainOnFirstShow_ = true;
   }
 
+  if (loaded.Status == SettingsLoadStatus::Unreadable) {
+    // Said once; the close leaves the store alone instead of failing on it.
+    prompter.ShowMessage(UnreadableSettingsMessage(*store));
+    storeSettingsOnClose_ = false;
+    return true;
+  }
   if (loaded.Status != SettingsLoadStatus::Damaged) return true;
+  replaceStoreFileOnClose_ = loaded.Unparsable;
   prompter.ShowMessage(DamagedSettingsMessage());
   // Quitting closes the window first, so the close stores the values now in
   // force and the restart the message asks for finds readable settings.
@@ -79,7 +86,9 @@ bool MainWindow::LoadSettingsOnCreate() {
 }
 
 void MainWindow::StoreSettingsOnClose() {
-  const std::unique_ptr<QSettings> store = openSettings_();
+  if (!storeSettingsOnClose_) return;
+  std::unique_ptr<QSettings> store = openSettings_();
+  if (replaceStoreFileOnClose_ && RemoveStoreFile(*store)) store = openSettings_();
   StoreViewAndRecentSettings(*store, settings, recentFiles.Paths());
   if (StoreSettings(*store, settings, puzzle, OuterGeometryOf(*this), IsNormalState(*this)) ==
       SettingsStoreStatus::Failed)

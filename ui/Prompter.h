@@ -24,6 +24,9 @@ class Prompter {
   virtual void ShowMessage(const QString& text) = 0;
   // An OK/Cancel question; true for OK, false for Cancel or a closed box.
   virtual bool Confirm(const QString& text) = 0;
+  // A "Да" / "Нет" / "Отмена" question; a closed box is Cancel.
+  enum class Answer { Yes, No, Cancel };
+  virtual Answer AskYesNoCancel(const QString& text) = 0;
   // The chosen path, or empty when the dialog was cancelled.
   virtual QString GetOpenFileName(const FileRequest& request) = 0;
   virtual QString GetSaveFileName(const FileRequest& request) = 0;

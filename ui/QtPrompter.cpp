@@ -43,6 +43,20 @@ bool QtPrompter::Confirm(const QString& text) {
   return box.clickedButton() == box.button(QMessageBox::Ok);
 }
 
+Prompter::Answer QtPrompter::AskYesNoCancel(const QString& text) {
+  QMessageBox box(QMessageBox::Question, AppTitle(), text,
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);
+  box.exec();
+  if (box.clickedButton() == box.button(QMessageBox::Yes)) return Answer::Yes;
+  if (box.clickedButton() == box.button(QMessageBox::No)) return Answer::No;
+  return Answer::Cancel;
+}
+
 QString QtPrompter::GetOpenFileName(const FileRequest& request) {
   return RunFileDialog(parent_, request, QFileDialog::AcceptOpen);
 }

@@ -12,6 +12,7 @@ class QtPrompter : public Prompter {
 
   void ShowMessage(const QString& text) override;
   bool Confirm(const QString& text) override;
+  Answer AskYesNoCancel(const QString& text) override;
   QString GetOpenFileName(const FileRequest& request) override;
   QString GetSaveFileName(const FileRequest& request) override;
   std::optional<RgbColor> ChooseColor() override;

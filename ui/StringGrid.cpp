@@ -6,6 +6,17 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
+
+namespace {
+// A key that types a character into a cell. Keys with Ctrl or Alt carry a
+// control character or belong to the window's shortcuts (Ctrl+Z).
+bool IsTyping(const QKeyEvent& key) {
+  const QString typed = key.text();
+  return !typed.isEmpty() && typed.at(0).isPrint() &&
+         !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+}  // namespace
 
 StringGrid::StringGrid(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -67,6 +78,13 @@ void StringGrid::SetCell(int col, int row, const QString& text) {
   if (col < colCount_ && row < rowCount_) UpdateCell(col, row);
 }
 
+void StringGrid::SetAllTexts(CellTexts texts) {
+  // An edit in progress would bring back its old text on Esc.
+  editing_ = false;
+  texts_ = std::move(texts);
+  update();
+}
+
 void StringGrid::ClearShownCells() {
   for (auto it = texts_.begin(); it != texts_.end();) {
     const bool shown = it->first.first < colCount_ && it->first.second < rowCount_;
@@ -115,9 +133,7 @@ bool StringGrid::event(QEvent* e) {
     // While a cell is being edited its keys belong to the cell, not to the
     // window's shortcuts (Esc must cancel the edit, not press a button).
     auto* key = static_cast<QKeyEvent*>(e);
-    const bool typed =
-        !key->text().isEmpty() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (editing_ && (key->key() == Qt::Key_Escape || typed)) {
+    if (editing_ && (key->key() == Qt::Key_Escape || IsTyping(*key))) {
       e->accept();
       return true;
     }
@@ -195,13 +211,15 @@ void StringGrid::keyPressEvent(QKeyEvent* e) {
       }
       emit CellEdited(selCol_, selRow_);
       return;
+    case Qt::Key_Delete:
+      if (!editable_) break;
+      SetCell(selCol_, selRow_, QString());
+      emit CellEdited(selCol_, selRow_);
+      return;
     default: {
-      const QString typed = e->text();
-      const bool printable = !typed.isEmpty() && typed.at(0).isPrint() &&
-                             !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-      if (!editable_ || !printable) break;
+      if (!editable_ || !IsTyping(*e)) break;
       if (!editing_) BeginEdit(false);
-      SetCell(selCol_, selRow_, Cell(selCol_, selRow_) + typed);
+      SetCell(selCol_, selRow_, Cell(selCol_, selRow_) + e->text());
       emit CellEdited(selCol_, selRow_);
       return;
     }

@@ -47,7 +47,8 @@ class StringGrid : public QWidget {
   QColor Color() const { return background_; }
   void SetColor(const QColor& colour);
 
-  // Typing into the selected cell; Enter or F2 also start editing.
+  // Typing into the selected cell; Enter or F2 also start editing, Delete
+  // empties the cell.
   bool Editable() const { return editable_; }
   void SetEditable(bool on) { editable_ = on; }
   // Tab and Shift+Tab move between cells instead of leaving the grid.
@@ -60,6 +61,11 @@ class StringGrid : public QWidget {
   void SetCell(int col, int row, const QString& text);
   // Empties the cells inside the current shape only.
   void ClearShownCells();
+  // Every text the grid keeps, inside its shape and outside it, by (column, row).
+  using CellTexts = std::map<std::pair<int, int>, QString>;
+  const CellTexts& AllTexts() const { return texts_; }
+  // Replaces every text at once; an edit in progress ends keeping the new text.
+  void SetAllTexts(CellTexts texts);
 
   int Col() const { return selCol_; }
   int Row() const { return selRow_; }
@@ -116,7 +122,7 @@ class StringGrid : public QWidget {
   QColor background_ = Qt::white;
   bool editable_ = false;
   bool tabMoves_ = false;
-  std::map<std::pair<int, int>, QString> texts_;
+  CellTexts texts_;
   int selCol_ = 0;
   int selRow_ = 0;
   bool editing_ = false;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "FakeSolverHost.h"
 #include "model/Puzzle.h"
 #include "solver/ClueIntake.h"
+#include "solver/SolverMessages.h"
 
 namespace {
 // Clue grids as maps from (column, row) to text; cells not listed are empty.
@@ -40,7 +42,7 @@ struct Intake {
 TEST(BuildClueIntake, ReadsRowCluesRowByRowThenColumnCluesClueRowByClueRow) {
   Intake intake;
   intake.RowGrid = {{{0, 0}, "3"}, {{1, 0}, "2"}, {{1, 1}, " 7"}};
-  intake.ColGrid = {{{0, 0}, "1"}, {{2, 1}, "$1F"}, {{1, 1}, "0"}};
+  intake.ColGrid = {{{0, 0}, "1"}, {{2, 1}, "31 "}, {{1, 1}, "0"}};
   ASSERT_TRUE(intake.Run());
   EXPECT_TRUE(intake.Host.Messages.empty());
   EXPECT_EQ(intake.Reads, (std::vector<std::string>{"R 0,0", "R 1,0", "R 0,1", "R 1,1", "C 0,0",
@@ -50,7 +52,8 @@ TEST(BuildClueIntake, ReadsRowCluesRowByRowThenColumnCluesClueRowByClueRow) {
 }
 
 TEST(BuildClueIntake, BadTextStopsWithNumbersBeforeItKept) {
-  const char* bad[] = {"x", " ", "3a", "256", "-1", "300", "99999999999"};
+  const char* bad[] = {"x",  " ",   "3a",  "256", "-1", "+1",         "300",
+                       "$1", "0x1", "1 2", "\t1", "٣",  "99999999999"};
   for (const char* text : bad) {
     Intake intake;
     intake.puzzle.RowNumbers = {{9, 9}, {9, 9}};
@@ -73,5 +76,55 @@ TEST(BuildClueIntake, EdgesOfTheByteRangeAreAccepted) {
   intake.RowGrid = {{{0, 0}, "255"}, {{1, 0}, "0"}};
   ASSERT_TRUE(intake.Run());
   EXPECT_EQ(intake.puzzle.RowNumbers[0], (ByteRow{255, 0}));
+}
+
+TEST(ClueText, DecimalDigitsWithBlanksAroundThemAreTheOnlyClues) {
+  const std::pair<const char*, std::optional<std::uint8_t>> cases[] = {
+      {"", 0},
+      {"7", 7},
+      {"  12  ", 12},
+      {"007", 7},
+      {"255", 255},
+      {"256", std::nullopt},
+      {"1000000000000", std::nullopt},
+      {" ", std::nullopt},
+      {"1 2", std::nullopt},
+      {"$1", std::nullopt},
+      {"0x1", std::nullopt},
+      {"+1", std::nullopt},
+      {"-0", std::nullopt},
+      {"1.0", std::nullopt},
+      {"\t1", std::nullopt},
+      {"1\n", std::nullopt},
+  };
+  for (const auto& [text, want] : cases) EXPECT_EQ(ParseClueText(text), want) << '"' << text << '"';
+}
+
+TEST(ClueText, TheRefusedCellIsNamedByItsLineAndCell) {
+  struct Case {
+    GridTexts rows, cols;
+    ClueTextFault want;
+  };
+  const Case cases[] = {
+      {{{{1, 0}, "x"}}, {}, {true, 0, 1}},                  // row 0, clue column 1
+      {{{{0, 1}, "4"}, {{1, 1}, "$2"}}, {}, {true, 1, 1}},  // row 1, clue column 1
+      {{}, {{{2, 0}, "-3"}}, {false, 2, 0}},                // column 2, clue row 0
+      {{}, {{{1, 1}, "300"}}, {false, 1, 1}},               // column 1, clue row 1
+  };
+  for (const Case& c : cases) {
+    Puzzle puzzle;
+    InitStartupPuzzle(puzzle, 2, 3, 2, 2);
+    const auto text = [](const GridTexts& grid) {
+      return [&grid](int col, int row) {
+        auto it = grid.find({col, row});
+        return it == grid.end() ? std::string() : it->second;
+      };
+    };
+    const auto fault = ReadClueTexts(puzzle, text(c.rows), text(c.cols));
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(*fault, c.want) << fault->InRowClues << ' ' << fault->Line << ' ' << fault->Cell;
+  }
+  EXPECT_EQ(BadClueTextMessage(true, 3, 2), "Некорректные данные: строка 3, клетка 2");
+  EXPECT_EQ(BadClueTextMessage(false, 0, 1), "Некорректные данные: столбец 0, клетка 1");
 }
 }  // namespace

@@ -9,6 +9,8 @@ const char* KindName(ScriptedPrompter::Kind kind) {
       return "message";
     case ScriptedPrompter::Kind::Confirm:
       return "confirmation";
+    case ScriptedPrompter::Kind::YesNoCancel:
+      return "yes/no/cancel question";
     case ScriptedPrompter::Kind::OpenFile:
       return "open-file dialog";
     case ScriptedPrompter::Kind::SaveFile:
@@ -29,38 +31,44 @@ ScriptedPrompter::~ScriptedPrompter() {
 }
 
 ScriptedPrompter& ScriptedPrompter::AcceptMessage() {
-  script_.push_back({Kind::Message, false, QString(), std::nullopt});
+  script_.push_back({Kind::Message, false, QString(), {}, std::nullopt});
   return *this;
 }
 
 ScriptedPrompter& ScriptedPrompter::AnswerConfirm(bool ok) {
-  script_.push_back({Kind::Confirm, ok, QString(), std::nullopt});
+  script_.push_back({Kind::Confirm, ok, QString(), {}, std::nullopt});
+  return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::AnswerYesNoCancel(Answer answer) {
+  script_.push_back({Kind::YesNoCancel, false, QString(), answer, std::nullopt});
   return *this;
 }
 
 ScriptedPrompter& ScriptedPrompter::AnswerOpenFile(const QString& path) {
-  script_.push_back({Kind::OpenFile, false, path, std::nullopt});
+  script_.push_back({Kind::OpenFile, false, path, {}, std::nullopt});
   return *this;
 }
 
 ScriptedPrompter& ScriptedPrompter::AnswerSaveFile(const QString& path) {
-  script_.push_back({Kind::SaveFile, false, path, std::nullopt});
+  script_.push_back({Kind::SaveFile, false, path, {}, std::nullopt});
   return *this;
 }
 
 ScriptedPrompter& ScriptedPrompter::AnswerColor(std::optional<RgbColor> colour) {
-  script_.push_back({Kind::Color, false, QString(), colour});
+  script_.push_back({Kind::Color, false, QString(), {}, colour});
   return *this;
 }
 
 std::vector<QString> ScriptedPrompter::Texts() const {
   std::vector<QString> texts;
   for (const Shown& s : shown_)
-    if (s.kind == Kind::Message || s.kind == Kind::Confirm) texts.push_back(s.text);
+    if (s.kind == Kind::Message || s.kind == Kind::Confirm || s.kind == Kind::YesNoCancel)
+      texts.push_back(s.text);
   return texts;
 }
 
-std::optional<ScriptedPrompter::Answer> ScriptedPrompter::Take(Kind kind, const QString& what) {
+std::optional<ScriptedPrompter::Scripted> ScriptedPrompter::Take(Kind kind, const QString& what) {
   if (script_.empty()) {
     ADD_FAILURE() << "unscripted " << KindName(kind) << ": \"" << what.toStdString() << "\"";
     return std::nullopt;
@@ -70,7 +78,7 @@ std::optional<ScriptedPrompter::Answer> ScriptedPrompter::Take(Kind kind, const 
                   << "\") came where the script expects a " << KindName(script_.front().kind);
     return std::nullopt;
   }
-  Answer answer = script_.front();
+  Scripted answer = script_.front();
   script_.pop_front();
   return answer;
 }
@@ -84,6 +92,12 @@ bool ScriptedPrompter::Confirm(const QString& text) {
   shown_.push_back({Kind::Confirm, text, {}});
   const auto answer = Take(Kind::Confirm, text);
   return answer && answer->ok;
+}
+
+Prompter::Answer ScriptedPrompter::AskYesNoCancel(const QString& text) {
+  shown_.push_back({Kind::YesNoCancel, text, {}});
+  const auto answer = Take(Kind::YesNoCancel, text);
+  return answer ? answer->answer : Answer::Cancel;
 }
 
 QString ScriptedPrompter::GetOpenFileName(const FileRequest& request) {

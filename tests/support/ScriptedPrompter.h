@@ -12,7 +12,7 @@
 // left unused when the prompter goes away.
 class ScriptedPrompter : public Prompter {
  public:
-  enum class Kind { Message, Confirm, OpenFile, SaveFile, Color, Url };
+  enum class Kind { Message, Confirm, YesNoCancel, OpenFile, SaveFile, Color, Url };
   struct Shown {
     Kind kind;
     QString text;         // message or question; the URL for Url
@@ -27,32 +27,35 @@ class ScriptedPrompter : public Prompter {
   // The script, consumed in order.
   ScriptedPrompter& AcceptMessage();
   ScriptedPrompter& AnswerConfirm(bool ok);
+  ScriptedPrompter& AnswerYesNoCancel(Answer answer);
   ScriptedPrompter& AnswerOpenFile(const QString& path);  // empty = cancelled
   ScriptedPrompter& AnswerSaveFile(const QString& path);  // empty = cancelled
   ScriptedPrompter& AnswerColor(std::optional<RgbColor> colour);
 
   const std::vector<Shown>& History() const { return shown_; }
-  // The texts of the messages and questions, in order.
+  // The texts of the messages and questions (of both kinds), in order.
   std::vector<QString> Texts() const;
   size_t PendingAnswers() const { return script_.size(); }
 
   void ShowMessage(const QString& text) override;
   bool Confirm(const QString& text) override;
+  Answer AskYesNoCancel(const QString& text) override;
   QString GetOpenFileName(const FileRequest& request) override;
   QString GetSaveFileName(const FileRequest& request) override;
   std::optional<RgbColor> ChooseColor() override;
   void OpenUrl(const QString& url) override;
 
  private:
-  struct Answer {
+  struct Scripted {
     Kind kind;
     bool ok = false;
     QString path;
+    Prompter::Answer answer = Prompter::Answer::Cancel;
     std::optional<RgbColor> colour;
   };
   // The next answer if it is of this kind; otherwise a failure and nothing.
-  std::optional<Answer> Take(Kind kind, const QString& what);
+  std::optional<Scripted> Take(Kind kind, const QString& what);
 
-  std::deque<Answer> script_;
+  std::deque<Scripted> script_;
   std::vector<Shown> shown_;
 };

@@ -9,6 +9,7 @@
 #include "io/ReadResult.h"
 #include "support/GridText.h"
 #include "support/MainWindowFixture.h"
+#include "ui/EditHistory.h"
 #include "ui/StringGrid.h"
 
 class FilesFixture : public MainWindowFixture {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -276,6 +277,59 @@ TEST_F(BuildWindowTest, ShortcutsDoNothingWhileTheSearchLetsMessagesThrough) {
   EXPECT_EQ(Picture(), (std::vector<std::string>{"??", "??"}));
 }
 
+TEST_F(BuildWindowTest, ClueGridsIgnoreInputWhileTheSearchRunsAndEscStillCancels) {
+  ShowActive();
+  EnterPuzzle(kTwoByTwo, kTwoByTwo);
+  // A cell left in editing before the build: its keys would be the grid's.
+  form.rowClueGrid->setFocus();
+  form.rowClueGrid->SelectCell(0, 0);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(form.rowClueGrid, &enter);
+  ASSERT_TRUE(form.rowClueGrid->IsEditing());
+  // From here a click on a clue cell would give it colour 2.
+  settings.ColorMode = true;
+  settings.CurrentColor = 2;
+  const Puzzle before = puzzle;
+  const auto rowTexts = form.rowClueGrid->AllTexts(), colTexts = form.columnClueGrid->AllTexts();
+
+  prompter.OnConfirm = [&](const QString& text) {
+    if (text != kNext) return;
+    // Handled by the search's message pump: typing, deleting, tabbing and
+    // clicking a cell (which in colour mode would colour it), then Esc.
+    for (StringGrid* grid : {form.rowClueGrid, form.columnClueGrid}) {
+      for (auto [key, typed] : {std::pair{int(Qt::Key_7), QStringLiteral("7")},
+                                {int(Qt::Key_Delete), QString()},
+                                {int(Qt::Key_Backspace), QString()},
+                                {int(Qt::Key_Tab), QString()}})
+        QCoreApplication::postEvent(grid,
+                                    new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, typed));
+      const QPoint cell = grid == form.rowClueGrid ? QPoint(0, 1) : QPoint(1, 0);
+      const QPointF inCell = grid->CellRect(cell.x(), cell.y()).center();
+      QCoreApplication::postEvent(
+          grid, new QMouseEvent(QEvent::MouseButtonPress, inCell, grid->mapToGlobal(inCell),
+                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    }
+    QCoreApplication::postEvent(form.rowClueGrid,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  };
+  prompter.AnswerConfirm(true).AcceptMessage();
+  PressKey(Qt::Key_F9);
+
+  EXPECT_EQ(prompter.Texts(), (std::vector<QString>{kNext, kNoMore}));
+  EXPECT_TRUE(form.solverFlags.CancelRequested) << "Esc reached the Cancel button";
+  EXPECT_EQ(form.rowClueGrid->AllTexts(), rowTexts);
+  EXPECT_EQ(form.columnClueGrid->AllTexts(), colTexts);
+  EXPECT_EQ(puzzle.RowColors, before.RowColors);
+  EXPECT_EQ(puzzle.ColColors, before.ColColors);
+  EXPECT_EQ(std::make_pair(form.rowClueGrid->Col(), form.rowClueGrid->Row()), std::make_pair(0, 0));
+  EXPECT_EQ(QApplication::focusWidget(), form.rowClueGrid);
+
+  // Afterwards the grids take input again.
+  QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(form.rowClueGrid, &del);
+  EXPECT_EQ(form.rowClueGrid->Cell(0, 0), QString());
+}
+
 TEST_F(BuildWindowTest, ClosingDuringTheSearchStopsItAndKeepsThePuzzle) {
   ShowActive();
   EnterPuzzle(kTwoByTwo, kTwoByTwo);
@@ -291,6 +345,7 @@ TEST_F(BuildWindowTest, ClosingDuringTheSearchStopsItAndKeepsThePuzzle) {
   EXPECT_EQ(prompter.Texts(), (std::vector<QString>{kNext, kNoMore}));
   EXPECT_EQ(Picture(), (std::vector<std::string>{".#", "#."}));
   EXPECT_TRUE(MenusShown());
+  prompter.AnswerYesNoCancel(Prompter::Answer::No);  // the built puzzle is not saved
   EXPECT_TRUE(form.close());
   EXPECT_TRUE(puzzle.Picture.empty());
 }

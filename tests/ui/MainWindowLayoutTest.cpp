@@ -135,7 +135,10 @@ TEST_F(MainWindowLayoutTest, MenuCaptionsShortcutsAndChecks) {
        {"enterNumbersAction", "&Ввести числа", {}},
        {"pictureSeparator", "-", {}},
        {"colorAssignmentAction", "&Задание цвета", {}},
-       {"changeCurrentColorAction", "&Изменить текущий цвет", {}}},
+       {"changeCurrentColorAction", "&Изменить текущий цвет", {}},
+       {"undoSeparator", "-", {}},
+       {"undoAction", "Отм&енить", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+       {"redoAction", "Повто&рить", QKeySequence(Qt::CTRL | Qt::Key_Y)}},
       {{"algorithmAction", "&Алгоритм", {}}, {"introAction", "&Заставка", {}}},
       {{"aboutAction", "&О программе", Qt::Key_F1}},
   };

@@ -41,6 +41,7 @@ TEST_F(MainWindowNewClearTest, NewResetsPaletteCluesAndPicture) {
   form.columnClueGrid->SetCell(9, 2, QStringLiteral("1"));
   form.rowClueGrid->SetCell(6, 0, QStringLiteral("9"));  // outside the shape
 
+  prompter.AnswerYesNoCancel(Prompter::Answer::No);  // the changes above are not saved
   form.newPuzzle();
 
   EXPECT_EQ(puzzle.ColorCount, 2);

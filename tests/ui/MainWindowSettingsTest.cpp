@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "model/Colors.h"
@@ -135,6 +136,7 @@ TEST(MainWindowSettings, ASecondStartRestoresCountsSettingsGeometryAndFolder) {
     s.ZeroCell = 1;
     s.LastDir = "/tmp/puzzles";
     ApplyOuterGeometry(*first.form, placed);
+    first.prompter.AnswerYesNoCancel(Prompter::Answer::No);  // the reshaped puzzle is not saved
     first.form->close();
   }
   Start second(store);
@@ -233,6 +235,58 @@ TEST(MainWindowSettings, DamagedValueIsReportedSkipsTheIntroAndEndsTheApplicatio
   EXPECT_EQ(restart.puzzle().RowCount, 12);
   EXPECT_EQ(restart.settings().MinNmb, 1);
   EXPECT_TRUE(restart.settings().IntroPending);
+}
+
+TEST(MainWindowSettings, ContentThatIsNotAStoreAtAllIsDamageThatTheFirstCloseRepairs) {
+  TempSettings store;
+  QByteArray noise;
+  // Noise that the store parses into stray values which, written back, still
+  // do not parse: writing into such a store left it damaged for a further start.
+  std::mt19937 random(107);
+  for (int i = 0; i < 2000; ++i) noise.append(static_cast<char>(random()));
+  {
+    QFile file(store.Path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(noise);
+  }
+  {
+    Start run(store, [](ScriptedPrompter& p) { p.AcceptMessage(); });
+    EXPECT_EQ(run.prompter.Texts(), std::vector<QString>{DamagedSettingsMessage()});
+    run.Show();
+    EXPECT_TRUE(LoopEndsByItself());
+  }
+  // One restart is enough: the close wrote the store afresh.
+  Start restart(store);
+  EXPECT_TRUE(restart.prompter.Texts().empty());
+  EXPECT_TRUE(restart.settings().IntroPending);
+  EXPECT_EQ(SortedKeys(store).size(), 16);
+}
+
+TEST(MainWindowSettings, AStoreThatCannotBeOpenedIsToldOnceNamedAndLeftAlone) {
+  // A folder in the file's place: no program, root included, can read it as
+  // a file. (A file without read permission is the same case for the store;
+  // the store's own test makes that one real.)
+  TempSettings store;
+  ASSERT_TRUE(QDir().mkpath(store.Path()));
+  {
+    Start run(store, [](ScriptedPrompter& p) { p.AcceptMessage(); });
+    ASSERT_EQ(run.prompter.Texts().size(), 1u);
+    EXPECT_EQ(run.prompter.Texts()[0],
+              QStringLiteral("Не удалось прочитать настройки программы: ") +
+                  QDir::toNativeSeparators(store.Path()) +
+                  QStringLiteral(" (на месте файла находится папка). Программа работает с "
+                                 "настройками по умолчанию и не изменит этот файл."));
+    // Defaults, and a normal start: the intro plays, nothing asks to restart.
+    EXPECT_EQ(run.puzzle().RowCount, 8);
+    EXPECT_EQ(run.puzzle().ColCount, 10);
+    EXPECT_TRUE(run.settings().IntroPending);
+    run.Show();
+    run.settings().CellSize = 20;
+    // The close says nothing more (an unscripted message would fail) and writes nothing.
+    EXPECT_TRUE(run.form->close());
+  }
+  EXPECT_TRUE(QFileInfo(store.Path()).isDir());
+  EXPECT_TRUE(QDir(store.Path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
 TEST(MainWindowSettings, OutOfRangeStoredCountsGiveAUsableWindow) {

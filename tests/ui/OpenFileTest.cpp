@@ -72,7 +72,7 @@ class FilesOpenTest : public FilesFixture {
   }
 };
 
-TEST_F(FilesOpenTest, DispatchIsByExactExtensionAndTheCaptionAlwaysNamesTheFile) {
+TEST_F(FilesOpenTest, DispatchIsByExactExtensionAndTheCaptionNamesOnlyAFileThatWasRead) {
   struct Case {
     const char* name;
     QByteArray content;
@@ -88,6 +88,7 @@ TEST_F(FilesOpenTest, DispatchIsByExactExtensionAndTheCaptionAlwaysNamesTheFile)
     form.newPuzzle();
     Reshape(8, 10, 3, 4);
     form.rowClueGrid->SetCell(3, 7, QStringLiteral("5"));
+    form.history->MarkUnmodified();  // as if saved: no question before opening
     const QString name = QString::fromLatin1(c.name);
     WriteFile(name, c.content);
     const size_t shownBefore = prompter.Texts().size();
@@ -105,7 +106,8 @@ TEST_F(FilesOpenTest, DispatchIsByExactExtensionAndTheCaptionAlwaysNamesTheFile)
       EXPECT_EQ(puzzle.RowCount, 8);
       EXPECT_EQ(form.rowClueGrid->Cell(3, 7), QStringLiteral("5"));
     }
-    EXPECT_EQ(form.windowTitle(), name + kCaptionTail);
+    // A refused file is not what the window shows.
+    EXPECT_EQ(form.windowTitle(), c.rowsAfter ? name + kCaptionTail : QStringLiteral("Тесселлон"));
     EXPECT_EQ(settings.LastDir, (dir.path() + QLatin1Char('/')).toStdString());
   }
 }
@@ -172,6 +174,7 @@ TEST_F(FilesOpenTest, NoClueTextOfAnEarlierPuzzleSurvives) {
   Reshape(8, 10, 3, 1);
   Reshape(8, 10, 3, 4);
   EXPECT_EQ(form.rowClueGrid->Cell(3, 0), QStringLiteral("9"));  // came back with the grid
+  form.history->MarkUnmodified();  // as if saved: no question before opening
 
   WriteFile(QStringLiteral("small.cwd"), kCwdExample);
   Open(Path(QStringLiteral("small.cwd")));
@@ -187,7 +190,7 @@ TEST_F(FilesOpenTest, NoClueTextOfAnEarlierPuzzleSurvives) {
             (std::vector<std::string>{"2|1|1|||||||", "|||||||||", "|||||||||"}));
 }
 
-TEST_F(FilesOpenTest, ShortNativeFileLeavesAClearedTwoByTwoPuzzle) {
+TEST_F(FilesOpenTest, ShortNativeFileLeavesAClearedTwoByTwoPuzzleNamedAfterNoFile) {
   const QByteArray full = kTsnExample;
   const QByteArray cuts[] = {QByteArray(), full.left(5), full.left(7), full.left(full.size() - 1)};
   for (const QByteArray& cut : cuts) {
@@ -200,7 +203,9 @@ TEST_F(FilesOpenTest, ShortNativeFileLeavesAClearedTwoByTwoPuzzle) {
     form.columnClueGrid->SetCell(1, 0, QStringLiteral("4"));
     puzzle.Picture[1][1] = 1;
     WriteFile(QStringLiteral("short.tsn"), cut);
-    prompter.AnswerOpenFile(Path(QStringLiteral("short.tsn"))).AcceptMessage();
+    prompter.AnswerYesNoCancel(Prompter::Answer::No)
+        .AnswerOpenFile(Path(QStringLiteral("short.tsn")))
+        .AcceptMessage();
     form.openFile();
 
     EXPECT_EQ(prompter.Texts().back(), QStringLiteral("Ошибка чтения файла"));
@@ -220,7 +225,9 @@ TEST_F(FilesOpenTest, ShortNativeFileLeavesAClearedTwoByTwoPuzzle) {
     EXPECT_EQ(form.pictureGrid->ColCount(), 2);
     EXPECT_EQ(form.rowClueGrid->ColCount(), 1);
     EXPECT_EQ(form.columnClueGrid->RowCount(), 1);
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("short.tsn - Тесселлон"));
+    // Nothing on screen came from the file, so the caption names none.
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Тесселлон"));
+    EXPECT_FALSE(form.history->IsModified());
   }
 }
 
@@ -246,6 +253,8 @@ TEST_F(FilesOpenTest, RefusedOrUnreadableFileChangesNothing) {
     const QString name = QString::fromLatin1(c.name);
     if (!c.content.isNull()) WriteFile(name, c.content);
     const auto before = Take();
+    // The unsaved text is given up, but the refused file takes nothing from the screen.
+    prompter.AnswerYesNoCancel(Prompter::Answer::No);
     Open(Path(name), 1);
     EXPECT_TRUE(prompter.Texts().back().startsWith(QString::fromUtf8(c.messageStart)))
         << prompter.Texts().back().toStdString();

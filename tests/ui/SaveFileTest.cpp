@@ -15,7 +15,7 @@ Bytes BytesOfText(const char* text) { return Bytes(text, text + std::strlen(text
 
 // A three-colour puzzle with clues where the user typed them (not all
 // right-aligned), coloured clues and a partly built picture.
-const std::vector<std::string> kRowTexts{"|1|2", "3|1|", "||4", "1|1|1", "||300"};
+const std::vector<std::string> kRowTexts{"|1|2", "3|1|", "||4", "1|1|1", "||255"};
 const std::vector<std::string> kColTexts{"1||2|1||3", "2|4|1|1|6|1"};
 }  // namespace
 
@@ -45,12 +45,11 @@ TEST_F(FilesSaveTest, SavedPuzzleReadsBackWhole) {
   form.newPuzzle();
   Reshape(9, 9, 4, 4);
   SetTexts(*form.rowClueGrid, {"5|5|5|5", "5|5|5|5"});
+  prompter.AnswerYesNoCancel(Prompter::Answer::No);  // throw the stray texts away
   Open(Path(QStringLiteral("round.tsn")));
 
   ExpectSamePuzzle(puzzle, saved);
-  std::vector<std::string> rows = kRowTexts;
-  rows[4] = "||44";  // 300 kept as its low 8 bits
-  EXPECT_EQ(Texts(*form.rowClueGrid), rows);
+  EXPECT_EQ(Texts(*form.rowClueGrid), kRowTexts);
   EXPECT_EQ(Texts(*form.columnClueGrid), kColTexts);
   EXPECT_EQ(form.windowTitle(), QStringLiteral("round.tsn - Тесселлон"));
 }
@@ -67,26 +66,33 @@ TEST_F(FilesSaveTest, DefaultPuzzleSavesAs217BytesUnderTheDefaultSuffix) {
   EXPECT_EQ(bytes.size(), 217u);
   EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 5), (Bytes{8, 10, 3, 4, 2}));
   EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("puzzle"))));
-  // Saving names no file in the caption and moves no stored folder.
-  EXPECT_EQ(form.windowTitle(), QStringLiteral("Тесселлон"));
+  // The caption names the file saved to; the stored folder does not move.
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("puzzle.tsn - Тесселлон"));
   EXPECT_EQ(settings.LastDir, "");
 }
 
-TEST_F(FilesSaveTest, ClueNumbersAreStoredAsTheirLowEightBits) {
-  form.rowClueGrid->SetCell(0, 0, QStringLiteral("300"));
-  form.columnClueGrid->SetCell(0, 0, QStringLiteral("-1"));
-  Save(Path(QStringLiteral("wrap.tsn")));
-  const Bytes bytes = ReadFile(Path(QStringLiteral("wrap.tsn")));
+TEST_F(FilesSaveTest, TheCaptionFollowsTheFileLastSavedTo) {
+  Save(Path(QStringLiteral("first.tsn")));
+  form.rowClueGrid->SetCell(0, 0, QStringLiteral("3"));
+  Save(Path(QStringLiteral("second.tsn")));
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("second.tsn - Тесселлон"));
+  prompter.AnswerSaveFile(QString());  // cancelled: still the same file
+  form.saveFile();
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("second.tsn - Тесселлон"));
+  form.newPuzzle();
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Тесселлон"));
+}
+
+TEST_F(FilesSaveTest, BlanksAroundTheDigitsAreStoredAsTheNumber) {
+  form.rowClueGrid->SetCell(0, 0, QStringLiteral(" 12 "));
+  form.columnClueGrid->SetCell(0, 0, QStringLiteral("255"));
+  Save(Path(QStringLiteral("blanks.tsn")));
+  const Bytes bytes = ReadFile(Path(QStringLiteral("blanks.tsn")));
   ASSERT_EQ(bytes.size(), 217u);
   const size_t rowNumbers = 5 + 4 * 2;
   const size_t colNumbers = rowNumbers + 8 * 4;
-  EXPECT_EQ(bytes[rowNumbers], 44);
+  EXPECT_EQ(bytes[rowNumbers], 12);
   EXPECT_EQ(bytes[colNumbers], 255);
-
-  form.rowClueGrid->SetCell(0, 0, QStringLiteral("7"));
-  Open(Path(QStringLiteral("wrap.tsn")));
-  EXPECT_EQ(form.rowClueGrid->Cell(0, 0), QStringLiteral("44"));
-  EXPECT_EQ(form.columnClueGrid->Cell(0, 0), QStringLiteral("255"));
 }
 
 TEST_F(FilesSaveTest, CancelledSaveTakesNothingOver) {
@@ -110,23 +116,35 @@ struct WriteCommand {
 const WriteCommand kWriteCommands[] = {{"save", &MainWindow::saveFile, "tsn"},
                                        {"export", &MainWindow::exportXml, "xml"}};
 
-TEST_F(FilesSaveTest, TextThatIsNoNumberStopsBeforeTheFileIsCreated) {
-  for (const WriteCommand& command : kWriteCommands) {
-    SCOPED_TRACE(command.name);
-    puzzle.RowNumbers[0][0] = 0;
-    puzzle.RowNumbers[0][2] = 9;
-    puzzle.ColNumbers[0][0] = 9;
-    SetTexts(*form.rowClueGrid, {"5|x|3"});
-    SetTexts(*form.columnClueGrid, {"1"});
-    const QString path = Path(QStringLiteral("never.") + QString::fromLatin1(command.suffix));
-    prompter.AnswerSaveFile(path).AcceptMessage();
-    (form.*command.handler)();
-    EXPECT_EQ(prompter.Texts().back(), QStringLiteral("Некорректные данные"));
-    EXPECT_FALSE(QFileInfo::exists(path));
-    EXPECT_EQ(puzzle.RowNumbers[0][0], 5);  // taken over before the bad text
-    EXPECT_EQ(puzzle.RowNumbers[0][2], 9);  // after it: untouched
-    EXPECT_EQ(puzzle.ColNumbers[0][0], 9);
-  }
+TEST_F(FilesSaveTest, TextTheBuildWouldRefuseIsNamedAndNothingIsWritten) {
+  struct Case {
+    const char* text;
+    bool inRowClues;
+    int col, row;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"x", true, 1, 0, "Некорректные данные: строка 0, клетка 1"},
+      {"300", true, 2, 3, "Некорректные данные: строка 3, клетка 2"},
+      {"-1", false, 4, 2, "Некорректные данные: столбец 4, клетка 2"},
+      {"$1", false, 0, 1, "Некорректные данные: столбец 0, клетка 1"},
+      {"1 2", true, 0, 7, "Некорректные данные: строка 7, клетка 0"},
+  };
+  for (const WriteCommand& command : kWriteCommands)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(command.name) + " " + c.text);
+      form.rowClueGrid->ClearShownCells();
+      form.columnClueGrid->ClearShownCells();
+      form.rowClueGrid->SetCell(0, 0, QStringLiteral("5"));
+      (c.inRowClues ? form.rowClueGrid : form.columnClueGrid)
+          ->SetCell(c.col, c.row, QString::fromUtf8(c.text));
+      const QString path = Path(QStringLiteral("never.") + QString::fromLatin1(command.suffix));
+      prompter.AnswerSaveFile(path).AcceptMessage();
+      (form.*command.handler)();
+      EXPECT_EQ(prompter.Texts().back(), QString::fromUtf8(c.message));
+      EXPECT_FALSE(QFileInfo::exists(path));
+      EXPECT_EQ(form.windowTitle(), QStringLiteral("Тесселлон"));
+    }
 }
 
 TEST_F(FilesSaveTest, WriteFailureIsReportedAndTheOldFileStaysWhole) {
@@ -194,6 +212,8 @@ TEST_F(FilesSaveTest, ExportedXmlOpensWithTheSameCluesColoursAndPalette) {
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Тесселлон"));
   const Puzzle exported = puzzle;
 
+  // An export is no save of the puzzle: "Новый" still asks.
+  prompter.AnswerYesNoCancel(Prompter::Answer::No);
   form.newPuzzle();
   Open(Path(QStringLiteral("export.xml")));
   EXPECT_EQ(Texts(*form.rowClueGrid), rows);

@@ -1,6 +1,9 @@
 // Loading and storing the settings, counts and window geometry, always
 // against a temporary INI file, never the user's own settings.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +14,7 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -229,12 +233,86 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.key) + "_" + std::to_string(info.index);
     });
 
-TEST_F(SettingsStoreTest, UnreadableStoreIsDamaged) {
+TEST_F(SettingsStoreTest, AFolderInTheFilesPlaceIsUnreadableNotDamaged) {
   ASSERT_TRUE(QDir().mkpath(Path()));  // a folder where the file should be
   const Loaded loaded = Load();
-  EXPECT_EQ(loaded.result.Status, SettingsLoadStatus::Damaged);
+  EXPECT_EQ(loaded.result.Status, SettingsLoadStatus::Unreadable);
+  EXPECT_EQ(loaded.Values(), Load().Values());
   EXPECT_EQ(loaded.counts.RowCount, 8);
-  EXPECT_FALSE(loaded.settings.IntroPending);
+  EXPECT_EQ(loaded.settings.CellSize, Settings{}.CellSize);
+  EXPECT_TRUE(loaded.settings.IntroPending);
+  EXPECT_FALSE(loaded.result.Unparsable);
+}
+
+// Root reads every file whatever its mode, so as root the reading runs in a
+// child process that has given up root for the unprivileged "nobody" (65534);
+// as any other user the mode alone makes the file unreadable.
+TEST_F(SettingsStoreTest, AFileWithoutReadPermissionIsUnreadableNotDamaged) {
+  // Written beside and copied over, so that no store of this process has
+  // the file in Qt's cache of parsed files.
+  const QString beside = dir_.filePath(QStringLiteral("beside.ini"));
+  {
+    QSettings store(beside, QSettings::IniFormat);
+    ASSERT_EQ(StoreSettings(store, Settings{}, Puzzle{}, WindowGeometry{}, true),
+              SettingsStoreStatus::Stored);
+  }
+  ASSERT_TRUE(QFile::copy(beside, Path()));
+  const QByteArray content = [this] {
+    QFile f(Path());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  ASSERT_FALSE(content.isEmpty());
+  ASSERT_TRUE(QFile::setPermissions(Path(), QFileDevice::Permissions()));
+  // The folder must let the other user reach the file.
+  ASSERT_TRUE(QFile::setPermissions(
+      dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                       QFileDevice::ReadOther | QFileDevice::ExeOther));
+  const auto loadStatus = [this] { return static_cast<int>(Load().result.Status); };
+  int status = -1;
+  if (geteuid() != 0) {
+    status = loadStatus();
+  } else {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      alarm(20);
+      if (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) != 0 ||
+          setresuid(65534, 65534, 65534) != 0)
+        _exit(100);
+      _exit(loadStatus());
+    }
+    int wait = 0;
+    ASSERT_EQ(waitpid(child, &wait, 0), child);
+    ASSERT_TRUE(WIFEXITED(wait)) << "the child was stopped by signal " << WTERMSIG(wait);
+    ASSERT_NE(WEXITSTATUS(wait), 100) << "could not give up root";
+    status = WEXITSTATUS(wait);
+  }
+  EXPECT_EQ(status, static_cast<int>(SettingsLoadStatus::Unreadable));
+  const QString message = UnreadableSettingsMessage(*Open());
+  EXPECT_TRUE(message.contains(QDir::toNativeSeparators(Path()))) << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("(нет прав на чтение)"))) << message.toStdString();
+  QFile::setPermissions(Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  QFile f(Path());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), content) << "loading never writes";
+}
+
+TEST_F(SettingsStoreTest, ContentThatDoesNotParseIsDamagedAndSaysSo) {
+  QByteArray noise;
+  std::mt19937 random(0);
+  for (int i = 0; i < 2000; ++i) noise.append(static_cast<char>(random()));
+  QFile file(Path());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(noise);
+  file.close();
+  const Loaded loaded = Load();
+  EXPECT_EQ(loaded.result.Status, SettingsLoadStatus::Damaged);
+  EXPECT_TRUE(loaded.result.Unparsable);
+  EXPECT_TRUE(RemoveStoreFile(*Open()));
+  EXPECT_FALSE(QFileInfo::exists(Path()));
+  EXPECT_EQ(Store(StoredRun{}), SettingsStoreStatus::Stored);
+  EXPECT_EQ(Load().result.Status, SettingsLoadStatus::Loaded);
+  EXPECT_EQ(Open()->allKeys().size(), kStoredOrder.size());
 }
 
 struct RangeCase {

@@ -106,8 +106,46 @@ TEST(StringGridTest, EditingKeepsTypedKeysButLeavesCtrlKeysToShortcuts) {
 TEST(StringGridTest, ReadOnlyGridIgnoresTyping) {
   SmallGrid g;
   Press(g.grid, Qt::Key_1, QStringLiteral("1"));
+  g.grid.SetCell(0, 0, QStringLiteral("4"));
+  Press(g.grid, Qt::Key_Delete);
   EXPECT_FALSE(g.grid.IsEditing());
-  EXPECT_EQ(g.grid.Cell(0, 0), QString());
+  EXPECT_EQ(g.grid.Cell(0, 0), QStringLiteral("4"));
+}
+
+TEST(StringGridTest, DeleteEmptiesTheSelectedCellEditingOrNot) {
+  SmallGrid g;
+  g.grid.SetEditable(true);
+  int edits = 0;
+  QObject::connect(&g.grid, &StringGrid::CellEdited, [&](int, int) { ++edits; });
+  g.grid.SetCell(1, 0, QStringLiteral("12"));
+  g.grid.SetCell(2, 0, QStringLiteral("3"));
+  g.grid.SelectCell(1, 0);
+  Press(g.grid, Qt::Key_Delete);
+  EXPECT_EQ(g.grid.Cell(1, 0), QString());
+  EXPECT_EQ(g.grid.Cell(2, 0), QStringLiteral("3"));
+  EXPECT_EQ(edits, 1);
+  Press(g.grid, Qt::Key_5, QStringLiteral("5"));
+  Press(g.grid, Qt::Key_Delete);
+  EXPECT_EQ(g.grid.Cell(1, 0), QString());
+}
+
+TEST(StringGridTest, KeysWithCtrlOrAltAreLeftToTheWindowWhileEditing) {
+  SmallGrid g;
+  g.grid.SetEditable(true);
+  Press(g.grid, Qt::Key_1, QStringLiteral("1"));
+  ASSERT_TRUE(g.grid.IsEditing());
+  const auto claimed = [&g](int key, Qt::KeyboardModifiers mods, const QString& text) {
+    QKeyEvent probe(QEvent::ShortcutOverride, key, mods, text);
+    probe.ignore();
+    QApplication::sendEvent(&g.grid, &probe);
+    return probe.isAccepted();
+  };
+  EXPECT_TRUE(claimed(Qt::Key_2, Qt::NoModifier, QStringLiteral("2")));
+  EXPECT_TRUE(claimed(Qt::Key_Escape, Qt::NoModifier, QString()));
+  EXPECT_FALSE(claimed(Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a")));
+  EXPECT_FALSE(claimed(Qt::Key_Y, Qt::ControlModifier, QStringLiteral("\x19")));
+  Press(g.grid, Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier);
+  EXPECT_EQ(g.grid.Cell(0, 0), QStringLiteral("1"));
 }
 
 TEST(StringGridTest, TabMovesThroughCellsRowByRowWhenAsked) {
