@@ -129,8 +129,9 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   // everything stays as it was.
   bool confirmDiscardChanges();
   // Reads a puzzle file into the window as one undo step, without asking
-  // about unsaved changes (call confirmDiscardChanges first). False when the
-  // file was refused and nothing changed.
+  // about unsaved changes (call confirmDiscardChanges first): every way of
+  // opening (dialog, command line, dropped file, recent list) comes here.
+  // False when the file was refused and nothing changed.
   bool openPath(const QString& path);
   // Asks for a file and writes the native format; true when it was written.
   bool saveToChosenFile();
@@ -144,10 +145,6 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   // Sets CellSize as the size chosen in the cell-size dialog, which Ctrl+0
   // goes back to, lays the grids out and repaints.
   void ChooseCellSize(int size);
-  // Opens a file the way "Открыть" does once a file is chosen: every way of
-  // opening (dialog, command line, dropped file, recent list) comes here.
-  // False when the puzzle was not taken from the file.
-  bool openPath(const QString& path);
   // Opens the first file named on the command line, if any; true when its puzzle was taken.
   bool OpenFromCommandLine(const QStringList& fileArguments);
   // Sets a status panel's text and shows it at once.

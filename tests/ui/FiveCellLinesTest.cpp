@@ -4,6 +4,7 @@
 
 #include "support/MainWindowFixture.h"
 #include "ui/ColorPaint.h"
+#include "ui/EditHistory.h"
 #include "ui/StringGrid.h"
 
 namespace {
@@ -58,6 +59,7 @@ TEST_F(FiveCellLinesTest, OffByDefaultAndDarkerEveryFifthLineWhenOn) {
 
 TEST_F(FiveCellLinesTest, TheSwitchIsKeptAcrossRuns) {
   form.fiveCellLinesAction->trigger();
+  form.history->MarkUnmodified();  // the reshaped puzzle is not what is asked about here
   ASSERT_TRUE(form.close());
   AppState nextState;
   ScriptedPrompter nextPrompter;

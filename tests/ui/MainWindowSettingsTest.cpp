@@ -259,7 +259,7 @@ TEST(MainWindowSettings, ContentThatIsNotAStoreAtAllIsDamageThatTheFirstCloseRep
   Start restart(store);
   EXPECT_TRUE(restart.prompter.Texts().empty());
   EXPECT_TRUE(restart.settings().IntroPending);
-  EXPECT_EQ(SortedKeys(store).size(), 16);
+  EXPECT_EQ(SortedKeys(store).size(), 18);
 }
 
 TEST(MainWindowSettings, AStoreThatCannotBeOpenedIsToldOnceNamedAndLeftAlone) {
