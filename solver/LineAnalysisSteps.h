@@ -1,6 +1,7 @@
 #pragma once
 // The first steps of AnalyzeLine on their own, so tests can look at the start
 // ranges the later steps consume. AnalyzeLine is the only production caller.
+#include "solver/LineAnalysis.h"
 #include "solver/SolverState.h"
 
 // Direction-independent view of one line of the state.
@@ -34,3 +35,10 @@ void CollectKnownRuns(SolverState& s, const LineView& line);
 void CollectCrossAllowed(SolverState& s, const LineView& line);
 // StartRanges of every clue; needs the two steps above.
 void BuildStartRanges(SolverState& s, const LineView& line);
+
+// Decides Certain and Reachable of every colour from the start ranges and the
+// line's cells as they were before the analysis; false when no placement of
+// the clues fits. SettlePlacements is the production one.
+using PlacementSettler = bool (*)(SolverState& s, const LineView& line, const std::uint8_t* cells);
+// AnalyzeLine with the deciding step given, so another can be compared with it.
+LineResult AnalyzeLineWith(SolverState& s, LineKind kind, int index, PlacementSettler settle);

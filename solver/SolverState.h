@@ -7,6 +7,7 @@
 #include "model/Matrix.h"
 #include "model/Puzzle.h"
 #include "model/Settings.h"
+#include "solver/LineMask.h"
 #include "solver/SolverFlags.h"
 #include "solver/SolverHost.h"
 #include "solver/SolverTypes.h"
@@ -75,6 +76,8 @@ struct SolverState {
   // Clue whose footprint starts at a position in the current leftmost packing;
   // starts are strictly increasing there, so the position names the clue.
   LineBytes FootprintClue{};
+  // Positions some placement covers with the colour, per colour.
+  std::vector<LineMask> ColorReach;
 
   // Results and bookkeeping of the build.
   bool ConflictIsRow = false;

@@ -15,6 +15,7 @@ void CreateWorkspace(SolverState& s) {
   s.PlacedCursor.assign(colors, nullptr);
   s.ForbiddenStarts = SpanList{};
   s.Uncovered = SpanList{};
+  s.ColorReach.assign(colors, 0);
 }
 
 void FreeWorkLists(SolverState& s) {
@@ -34,4 +35,5 @@ void DisposeWorkspace(SolverState& s) {
   for (SpanLists* lists : {&s.CrossAllowed, &s.KnownRuns, &s.Reachable, &s.Certain, &s.Placed})
     lists->clear();
   s.PlacedCursor.clear();
+  s.ColorReach.clear();
 }

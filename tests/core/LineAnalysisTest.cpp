@@ -3,49 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "BlockEnumeration.h"
+#include "OneLine.h"
 #include "SolverFixture.h"
 #include "solver/LineAnalysis.h"
 #include "solver/LineAnalysisSteps.h"
+#include "solver/LinePlacements.h"
 #include "solver/Workspace.h"
 
 namespace {
-// One line of n cells, analysed as row 0 of a one-row puzzle or as column 0
-// of a one-column puzzle. The crossing lines have the clue 1 of colour 1 and
-// are untouched, so they allow every colour everywhere.
-struct OneLine {
-  std::unique_ptr<SolverFixture> Fix;
-  LineKind Kind;
-
-  OneLine(LineKind kind, const std::string& clues, const std::string& known, int colors)
-      : Kind(kind) {
-    const std::vector<std::string> crossing(known.size(), "1");
-    if (kind == LineKind::Row) {
-      Fix = std::make_unique<SolverFixture>(std::vector<std::string>{clues}, crossing, colors,
-                                            std::vector<std::string>{known});
-    } else {
-      std::vector<std::string> column;
-      for (char ch : known) column.push_back(std::string(1, ch));
-      Fix = std::make_unique<SolverFixture>(crossing, std::vector<std::string>{clues}, colors,
-                                            column);
-    }
-  }
-  SolverState& S() { return *Fix->State; }
-  std::string Cells() {
-    std::string text;
-    for (const std::string& row : PictureText(Fix->puzzle)) text += row;
-    return text;
-  }
-  SpanLists& Own() { return Kind == LineKind::Row ? S().RowSpans[0] : S().ColSpans[0]; }
-  // "x" at every position whose crossing line got its dirty flag.
-  std::string Marks() {
-    const LineFlags& dirty = Kind == LineKind::Row ? S().ColDirty : S().RowDirty;
-    std::string text;
-    for (bool d : dirty) text += d ? 'x' : '.';
-    return text;
-  }
-  bool Redrawn() { return (Kind == LineKind::Row ? S().RowRedraw : S().ColRedraw)[0]; }
-};
-
 std::string RangesText(const SpanList& ranges) {
   std::string text;
   for (const SpanNode* node = ranges.First; node; node = node->Next)
@@ -178,48 +144,60 @@ const LineCase kCases[] = {
     {"known colour without a clue", "1/1", "??2??", 3, {"[0,4]"}, nullptr, {}, 0, "", 255},
 };
 
+// The placement solver and the block enumeration it replaced, both held to
+// the same table.
+struct Settler {
+  const char* Name;
+  PlacementSettler Settle;
+};
+const Settler kSettlers[] = {{"placements", SettlePlacements},
+                             {"block enumeration", SettleByBlockEnumeration}};
+
 TEST(SolverLineAnalysis, StartRangesDecidedCellsSpansAndMarks) {
   for (const LineCase& c : kCases) {
-    for (LineKind kind : {LineKind::Row, LineKind::Column}) {
-      const std::string name =
-          std::string(c.Name) + (kind == LineKind::Row ? " (row)" : " (column)");
-      OneLine line(kind, c.Clues, c.Known, c.Colors);
-      SolverState& s = line.S();
+    for (const Settler& settler : kSettlers)
+      for (LineKind kind : {LineKind::Row, LineKind::Column}) {
+        const std::string name = std::string(c.Name) +
+                                 (kind == LineKind::Row ? " (row, " : " (column, ") + settler.Name +
+                                 ")";
+        OneLine line(kind, c.Clues, c.Known, c.Colors);
+        SolverState& s = line.S();
 
-      if (!c.StartRanges.empty()) {
-        const LineView view = MakeLineView(s, kind, 0);
-        CollectKnownRuns(s, view);
-        CollectCrossAllowed(s, view);
-        BuildStartRanges(s, view);
-        for (std::size_t m = 0; m < c.StartRanges.size(); ++m)
-          EXPECT_EQ(RangesText(s.StartRanges[m]), c.StartRanges[m]) << name << ", clue " << m;
-        FreeWorkLists(s);
-      }
+        if (!c.StartRanges.empty()) {
+          const LineView view = MakeLineView(s, kind, 0);
+          CollectKnownRuns(s, view);
+          CollectCrossAllowed(s, view);
+          BuildStartRanges(s, view);
+          for (std::size_t m = 0; m < c.StartRanges.size(); ++m)
+            EXPECT_EQ(RangesText(s.StartRanges[m]), c.StartRanges[m]) << name << ", clue " << m;
+          FreeWorkLists(s);
+        }
 
-      const LineResult result = AnalyzeLine(s, kind, 0);
-      EXPECT_EQ(s.LinesAnalysed, 1u) << name;
-      EXPECT_TRUE(WorkspaceEmpty(s)) << name;
-      if (c.After) {
-        ASSERT_FALSE(result.Conflict) << name;
-        EXPECT_EQ(line.Cells(), c.After) << name;
-        for (std::size_t color = 0; color < c.Spans.size(); ++color)
-          EXPECT_EQ(SpanListText(line.Own()[color]), c.Spans[color])
-              << name << ", colour " << color;
-        EXPECT_EQ(result.LineMarks, c.LineMarks) << name;
-        EXPECT_EQ(line.Marks(), c.Marks) << name;
-        EXPECT_TRUE(line.Redrawn()) << name;
-      } else {
-        ASSERT_TRUE(result.Conflict) << name;
-        EXPECT_EQ(result.ConflictClue, c.ConflictClue) << name;
-        // Nothing is written on a conflict.
-        EXPECT_EQ(line.Cells(), c.Known) << name;
-        for (int color = 0; color < c.Colors; ++color)
-          EXPECT_EQ(SpanListText(line.Own()[color]), "[0," + std::to_string(strlen(c.Known)) + ")")
-              << name;
-        EXPECT_EQ(line.Marks().find('x'), std::string::npos) << name;
-        EXPECT_FALSE(line.Redrawn()) << name;
+        const LineResult result = AnalyzeLineWith(s, kind, 0, settler.Settle);
+        EXPECT_EQ(s.LinesAnalysed, 1u) << name;
+        EXPECT_TRUE(WorkspaceEmpty(s)) << name;
+        if (c.After) {
+          ASSERT_FALSE(result.Conflict) << name;
+          EXPECT_EQ(line.Cells(), c.After) << name;
+          for (std::size_t color = 0; color < c.Spans.size(); ++color)
+            EXPECT_EQ(SpanListText(line.Own()[color]), c.Spans[color])
+                << name << ", colour " << color;
+          EXPECT_EQ(result.LineMarks, c.LineMarks) << name;
+          EXPECT_EQ(line.Marks(), c.Marks) << name;
+          EXPECT_TRUE(line.Redrawn()) << name;
+        } else {
+          ASSERT_TRUE(result.Conflict) << name;
+          EXPECT_EQ(result.ConflictClue, c.ConflictClue) << name;
+          // Nothing is written on a conflict.
+          EXPECT_EQ(line.Cells(), c.Known) << name;
+          for (int color = 0; color < c.Colors; ++color)
+            EXPECT_EQ(SpanListText(line.Own()[color]),
+                      "[0," + std::to_string(strlen(c.Known)) + ")")
+                << name;
+          EXPECT_EQ(line.Marks().find('x'), std::string::npos) << name;
+          EXPECT_FALSE(line.Redrawn()) << name;
+        }
       }
-    }
   }
 }
 

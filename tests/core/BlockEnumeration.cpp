@@ -1,0 +1,180 @@
+#include "BlockEnumeration.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+constexpr int kPassed = -2;  // coverage check result: every known run covered
+
+class BlockEnumeration {
+ public:
+  BlockEnumeration(SolverState& s, const LineView& line) : s_(s), line_(line) {}
+
+  // Visits every block; false when none was valid.
+  bool Run();
+
+ private:
+  int PackLeftmost();  // back-to index on failure, kPassed on success
+  void PlaceFootprints();
+  int CheckCoverage() const;  // back-to index on failure, kPassed on success
+  void TakeValidBlock();
+  bool MoveToNextBlock(int backTo);
+
+  int L(int m) const { return line_.Numbers[m]; }
+  int Col(int m) const { return line_.Colors[m]; }
+  int Gap(int m) const { return line_.SameColor[m]; }
+
+  SolverState& s_;
+  const LineView& line_;
+  // Colours 1.. with known runs: the only ones the coverage check can fail on.
+  std::vector<std::uint8_t> knownColors_;
+  // Colours whose Certain list was not empty after the first valid block;
+  // the lists only shrink afterwards, so no other colour has anything to lose.
+  std::vector<std::uint8_t> certainColors_;
+  bool trimming_ = true;
+  bool noValidBlockYet_ = true;
+  bool placedBuilt_ = false;
+};
+
+bool BlockEnumeration::Run() {
+  const int k = line_.ClueCount;
+  for (int c = 1; c < s_.puzzle.ColorCount; ++c)
+    if (!s_.KnownRuns[c].Empty()) knownColors_.push_back(static_cast<std::uint8_t>(c));
+  for (int m = 0; m < k; ++m) s_.RangeCursor[m] = s_.StartRanges[m].First;
+  for (;;) {
+    int backTo = PackLeftmost();
+    if (backTo == kPassed) {
+      PlaceFootprints();
+      backTo = CheckCoverage();
+      if (backTo == kPassed) {
+        TakeValidBlock();
+        backTo = k - 1;
+      }
+    }
+    ClearSpanList(s_.Nodes, s_.Uncovered);
+    if (!MoveToNextBlock(backTo)) break;
+  }
+  return !noValidBlockYet_;
+}
+
+int BlockEnumeration::PackLeftmost() {
+  const int k = line_.ClueCount;
+  s_.LeftStart[0] = static_cast<std::uint8_t>(s_.RangeCursor[0]->Start);
+  for (int i = 0; i + 1 < k; ++i) {
+    const int need = s_.LeftStart[i] + L(i) + Gap(i + 1);
+    SpanNode*& cursor = s_.RangeCursor[i + 1];
+    while (cursor->Stop < need) {
+      if (!cursor->Next) return i - 1;
+      cursor = cursor->Next;
+    }
+    s_.LeftStart[i + 1] = static_cast<std::uint8_t>(std::max<int>(need, cursor->Start));
+    // Until a block is valid, ranges the packing moved past are never needed
+    // again in this analysis.
+    if (trimming_) {
+      SpanList& ranges = s_.StartRanges[i + 1];
+      while (ranges.First != cursor) UnlinkSpan(s_.Nodes, ranges, ranges.First);
+    }
+  }
+  return kPassed;
+}
+
+void BlockEnumeration::PlaceFootprints() {
+  const int k = line_.ClueCount;
+  // The number of footprints per colour never changes within a line, so the
+  // nodes made for the first packing are rewritten in place afterwards.
+  if (!placedBuilt_) {
+    for (int m = 0; m < k; ++m)
+      AppendSpanNode(s_.Nodes, s_.Placed[Col(m)], s_.LeftStart[m], s_.LeftStart[m] + L(m));
+    placedBuilt_ = true;
+  } else {
+    for (int m = 0; m < k; ++m) s_.PlacedCursor[Col(m)] = s_.Placed[Col(m)].First;
+    for (int m = 0; m < k; ++m) {
+      SpanNode*& node = s_.PlacedCursor[Col(m)];
+      node->Start = static_cast<std::int8_t>(s_.LeftStart[m]);
+      node->Stop = static_cast<std::int8_t>(s_.LeftStart[m] + L(m));
+      node = node->Next;
+    }
+  }
+  for (int m = 0; m < k; ++m) s_.FootprintClue[s_.LeftStart[m]] = static_cast<std::uint8_t>(m);
+}
+
+int BlockEnumeration::CheckCoverage() const {
+  for (const int c : knownColors_) {
+    const SpanNode* run = s_.KnownRuns[c].First;
+    const SpanNode* footprint = s_.Placed[c].First;
+    if (!footprint) return -1;
+    while (run) {
+      const int ks = run->Start, ke = run->Stop;
+      const int fs = footprint->Start, fe = footprint->Stop;
+      if (fs <= ks && ke <= fe) {
+        run = run->Next;
+      } else if (ks > fe) {
+        if (!footprint->Next) return s_.FootprintClue[fs];
+        footprint = footprint->Next;
+      } else if (trimming_) {
+        return footprint->Prev ? s_.FootprintClue[footprint->Prev->Start] : -1;
+      } else {
+        return s_.FootprintClue[fs] - 1;
+      }
+    }
+  }
+  return kPassed;
+}
+
+void BlockEnumeration::TakeValidBlock() {
+  const int k = line_.ClueCount;
+  const int n = line_.Length;
+  const int colors = s_.puzzle.ColorCount;
+  SpanPool& pool = s_.Nodes;
+  trimming_ = false;
+  s_.RightStart[k - 1] = static_cast<std::uint8_t>(s_.RangeCursor[k - 1]->Stop);
+  for (int i = k - 1; i >= 1; --i)
+    s_.RightStart[i - 1] = static_cast<std::uint8_t>(
+        std::min<int>(s_.RangeCursor[i - 1]->Stop, s_.RightStart[i] - L(i - 1) - Gap(i)));
+
+  const bool first = noValidBlockYet_;
+  noValidBlockYet_ = false;
+  if (first)
+    AppendSpanNode(pool, s_.Certain[0], 0, n);
+  else
+    AppendSpanNode(pool, s_.Uncovered, 0, n);
+  for (int m = 0; m < k; ++m) {
+    const int spanStart = s_.LeftStart[m], spanStop = s_.RightStart[m] + L(m);
+    const bool hasCore = s_.RightStart[m] - s_.LeftStart[m] < L(m);
+    const int coreStart = s_.RightStart[m], coreStop = s_.LeftStart[m] + L(m);
+    AddSpan(pool, s_.Reachable[Col(m)], spanStart, spanStop);
+    if (first) {
+      if (hasCore) AddSpan(pool, s_.Certain[Col(m)], coreStart, coreStop);
+      RemoveSpan(pool, s_.Certain[0], spanStart, spanStop);
+    } else {
+      for (const int x : certainColors_)
+        if (x != Col(m)) RemoveSpan(pool, s_.Certain[x], spanStart, spanStop);
+      if (hasCore) RemoveSpan(pool, s_.Uncovered, coreStart, coreStop);
+    }
+  }
+  if (first) {
+    for (int x = 0; x < colors; ++x)
+      if (!s_.Certain[x].Empty()) certainColors_.push_back(static_cast<std::uint8_t>(x));
+  } else {
+    for (const SpanNode* gap = s_.Uncovered.First; gap; gap = gap->Next)
+      for (const int c : certainColors_)
+        if (c != 0) RemoveSpan(pool, s_.Certain[c], gap->Start, gap->Stop);
+  }
+}
+
+bool BlockEnumeration::MoveToNextBlock(int backTo) {
+  const int k = line_.ClueCount;
+  for (int j = backTo; j >= 0; --j) {
+    if (!s_.RangeCursor[j]->Next) continue;
+    s_.RangeCursor[j] = s_.RangeCursor[j]->Next;
+    for (int m = j + 1; m < k; ++m) s_.RangeCursor[m] = s_.StartRanges[m].First;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool SettleByBlockEnumeration(SolverState& s, const LineView& line, const std::uint8_t*) {
+  return BlockEnumeration(s, line).Run();
+}
