@@ -6,7 +6,6 @@
 #include "solver/BuildTime.h"
 #include "solver/LineAnalysis.h"
 #include "solver/SolverMessages.h"
-#include "solver/Workspace.h"
 
 namespace {
 int FirstDirtyLine(const LineBytes& order, const LineFlags& dirty, int lines) {
@@ -43,7 +42,6 @@ std::optional<DeductionResult> RunPass(SolverState& s, LineKind kind, int& budge
       s.ConflictLine = static_cast<std::uint8_t>(line);
       s.ConflictClue = result.ConflictClue;
       ShowBuildTime(s, startMs);
-      FreeWorkLists(s);
       return DeductionResult::Conflict;
     }
     peak = std::max(peak, result.LineMarks);
@@ -85,7 +83,6 @@ DeductionResult RunDeduction(SolverState& s) {
     if (!dirty) break;
   }
   const bool stalled = AnyUndetermined(s.puzzle);
-  FreeWorkLists(s);
   ShowBuildTime(s, startMs);
   return stalled ? DeductionResult::Stalled : DeductionResult::Solved;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The first steps of AnalyzeLine on their own, so tests can look at the start
-// ranges the later steps consume. AnalyzeLine is the only production caller.
-#include "solver/LineAnalysis.h"
+// masks the later steps consume. AnalyzeLine is the only production caller.
 #include "solver/SolverState.h"
 
 // Direction-independent view of one line of the state.
@@ -29,16 +28,8 @@ struct LineView {
 };
 
 LineView MakeLineView(SolverState& s, LineKind kind, int index);
-// KnownRuns of every colour from the line's decided cells.
-void CollectKnownRuns(SolverState& s, const LineView& line);
-// CrossAllowed of colours 1.. from the crossing lines' span lists.
-void CollectCrossAllowed(SolverState& s, const LineView& line);
-// StartRanges of every clue; needs the two steps above.
-void BuildStartRanges(SolverState& s, const LineView& line);
-
-// Decides Certain and Reachable of every colour from the start ranges and the
-// line's cells as they were before the analysis; false when no placement of
-// the clues fits. SettlePlacements is the production one.
-using PlacementSettler = bool (*)(SolverState& s, const LineView& line, const std::uint8_t* cells);
-// AnalyzeLine with the deciding step given, so another can be compared with it.
-LineResult AnalyzeLineWith(SolverState& s, LineKind kind, int index, PlacementSettler settle);
+// Masks.Known, Crossing, Coloured, Undetermined from the line's cells and the
+// crossing lines' span lists, and Masks.Starts of every clue: the starts
+// whose footprint the crossing lines allow and whose neighbour cells do not
+// hold the clue's colour.
+void CollectLineMasks(SolverState& s, const LineView& line);

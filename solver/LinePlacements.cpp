@@ -17,48 +17,17 @@ LineMask CloseLeft(LineMask from, LineMask pass) {
   return from;
 }
 
-// mask with each bit copied to the `length` - 1 positions above it.
-LineMask SpreadUp(LineMask mask, int length) {
-  for (int done = 1; done < length;) {
-    const int shift = done < length - done ? done : length - done;
-    mask |= mask << shift;
-    done += shift;
-  }
-  return mask;
-}
-
-// The same, to the positions below.
-LineMask SpreadDown(LineMask mask, int length) {
-  for (int done = 1; done < length;) {
-    const int shift = done < length - done ? done : length - done;
-    mask |= mask >> shift;
-    done += shift;
-  }
-  return mask;
-}
-
 // Forward and backward reachability over (clue, position) as one mask per
 // clue, so a line costs a few word operations per clue however its
 // placements are spread.
 class PlacementMasks {
  public:
-  PlacementMasks(SolverState& s, const LineView& line, const std::uint8_t* cells)
+  PlacementMasks(const LineMasks& in, const LineView& line)
       : line_(line), n_(line.Length), k_(line.ClueCount) {
-    const int colors = s.puzzle.ColorCount;
-    LineMask coloured = 0;  // known cells of colours 1..
-    for (int p = 0; p < n_; ++p)
-      if (cells[p] >= 1 && cells[p] < colors) coloured |= kOneBit << p;
-    blank_ = MaskOfLength(n_) & ~coloured;
-    for (int m = 0; m < k_; ++m) {
-      LineMask ranges = 0;
-      for (const SpanNode* range = s.StartRanges[m].First; range; range = range->Next)
-        ranges |= MaskOfRange(range->Start, range->Stop);
-      // No start whose footprint would hold a known cell of another colour.
-      LineMask foreign = 0;
-      for (int p = 0; p < n_; ++p)
-        if ((coloured >> p) & 1 && cells[p] != line.Colors[m]) foreign |= kOneBit << p;
-      allowed_[m] = ranges & ~SpreadDown(foreign, L(m));
-    }
+    blank_ = MaskOfLength(n_) & ~in.Coloured;
+    // No start whose footprint would hold a known cell of another colour.
+    for (int m = 0; m < k_; ++m)
+      allowed_[m] = in.Starts[m] & ~SpreadDown(in.Coloured & ~in.Known[line.Colors[m]], L(m));
     before_[0] = CloseRight(1, blank_);
     for (int m = 0; m < k_; ++m)
       before_[m + 1] = CloseRight((allowed_[m] & LeftFits(m)) << L(m), blank_);
@@ -91,36 +60,30 @@ class PlacementMasks {
   const LineView& line_;
   const int n_, k_;
   LineMask blank_ = 0;  // cells that may stay uncovered: not known as a colour 1..
-  LineMask allowed_[kLineSlots] = {};
+  LineMask allowed_[kLineSlots];
   // before_[m]: positions p with clues 0..m-1 placed inside [0, p), the cells
   // after the last one uncovered; after_[m]: clues m.. inside [p, n).
-  LineMask before_[kLineSlots + 1] = {};
-  LineMask after_[kLineSlots + 1] = {};
+  LineMask before_[kLineSlots + 1];
+  LineMask after_[kLineSlots + 1];
 };
 
-void AppendMask(SpanPool& pool, SpanList& list, LineMask mask) {
-  ForEachRun(mask, [&](int start, int stop) { AppendSpanNode(pool, list, start, stop); });
-}
 }  // namespace
 
-bool SettlePlacements(SolverState& s, const LineView& line, const std::uint8_t* cells) {
-  const PlacementMasks masks(s, line, cells);
+bool SettlePlacements(SolverState& s, const LineView& line) {
+  LineMasks& io = s.Masks;
+  const PlacementMasks masks(io, line);
   if (!masks.Feasible()) return false;
   const int colors = s.puzzle.ColorCount;
-  LineMask* reach = s.ColorReach.data();
-  for (int c = 0; c < colors; ++c) reach[c] = 0;
+  for (int c = 0; c < colors; ++c) io.Reach[c] = 0;
   for (int m = 0; m < line.ClueCount; ++m)
-    reach[line.Colors[m]] |= SpreadUp(masks.ValidStarts(m), line.Numbers[m]);
+    io.Reach[line.Colors[m]] |= SpreadUp(masks.ValidStarts(m), line.Numbers[m]);
   LineMask anyColor = 0, severalColors = 0;
   for (int c = 1; c < colors; ++c) {
-    severalColors |= anyColor & reach[c];
-    anyColor |= reach[c];
+    severalColors |= anyColor & io.Reach[c];
+    anyColor |= io.Reach[c];
   }
   const LineMask single = ~severalColors & ~masks.CanBeBlank();
-  AppendMask(s.Nodes, s.Certain[0], MaskOfLength(line.Length) & ~anyColor);
-  for (int c = 1; c < colors; ++c) {
-    AppendMask(s.Nodes, s.Reachable[c], reach[c]);
-    AppendMask(s.Nodes, s.Certain[c], reach[c] & single);
-  }
+  io.Certain[0] = MaskOfLength(line.Length) & ~anyColor;
+  for (int c = 1; c < colors; ++c) io.Certain[c] = io.Reach[c] & single;
   return true;
 }

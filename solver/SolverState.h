@@ -19,6 +19,17 @@ using LineBytes = std::array<std::uint8_t, kLineSlots>;
 using TwinMatrix = std::vector<std::vector<std::int8_t>>;
 using LineFlags = std::vector<bool>;
 
+// What one line analysis works on, as position masks of the line.
+struct LineMasks {
+  std::vector<LineMask> Known;     // per colour 0..: cells holding the colour
+  std::vector<LineMask> Crossing;  // per colour 1..: positions whose crossing line allows it
+  std::vector<LineMask> Starts;    // per clue: its allowed starts
+  std::vector<LineMask> Certain;   // per colour: positions every placement gives that colour
+  std::vector<LineMask> Reach;     // per colour 1..: positions some placement gives that colour
+  LineMask Coloured = 0;           // cells known as a colour 1..
+  LineMask Undetermined = 0;       // cells holding 255
+};
+
 // One saved state of the search: the picture and the span lists of colours
 // 1 .. ColorCount-1. The search pushes, restores and pops these.
 struct StateStack {
@@ -63,21 +74,9 @@ struct SolverState {
   LineFlags RowDirty, ColDirty;    // to be (re)examined by the engine
   LineFlags RowRedraw, ColRedraw;  // analysed since the last redraw
 
-  // Line analysis workspace, emptied after every analysis.
+  // Line analysis workspace, rewritten by every analysis.
   int MaxClues = 0;
-  SpanLists StartRanges;               // per clue, inclusive start ranges
-  std::vector<SpanNode*> RangeCursor;  // per clue, range of the current block
-  ByteRow LeftStart, RightStart;       // per clue, starts of the two packings
-  SpanLists CrossAllowed, KnownRuns, Reachable, Certain, Placed;  // per colour
-  std::vector<SpanNode*> PlacedCursor;                            // per colour
-  SpanList ForbiddenStarts;
-  SpanList Uncovered;
-  std::array<bool, kLineSlots> CrossMark{};
-  // Clue whose footprint starts at a position in the current leftmost packing;
-  // starts are strictly increasing there, so the position names the clue.
-  LineBytes FootprintClue{};
-  // Positions some placement covers with the colour, per colour.
-  std::vector<LineMask> ColorReach;
+  LineMasks Masks;
 
   // Results and bookkeeping of the build.
   bool ConflictIsRow = false;

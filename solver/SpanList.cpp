@@ -58,3 +58,14 @@ std::string SpanListText(const SpanList& list) {
   }
   return text;
 }
+
+void AppendRuns(SpanPool& pool, SpanList& list, LineMask mask) {
+  ForEachRun(mask, [&](int start, int stop) { AppendSpanNode(pool, list, start, stop); });
+}
+
+LineMask MaskOfSpans(const SpanList& list) {
+  LineMask mask = 0;
+  for (const SpanNode* span = list.First; span; span = span->Next)
+    mask |= MaskOfRange(span->Start, span->Stop - 1);
+  return mask;
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "solver/LineMask.h"
 #include "solver/SpanNode.h"
 #include "solver/SpanPool.h"
 
@@ -91,6 +92,11 @@ void AddSpan(SpanPool& pool, SpanList& list, int a, int b);
 void RemoveSpan(SpanPool& pool, SpanList& list, int a, int b);
 // to := a node-by-node copy of from; whatever to held is released first.
 void CopySpanList(SpanPool& pool, const SpanList& from, SpanList& to);
+
+// Appends one span per run of mask; the list must end before the mask's first position.
+void AppendRuns(SpanPool& pool, SpanList& list, LineMask mask);
+// The positions of list's spans.
+LineMask MaskOfSpans(const SpanList& list);
 
 // "[0,3) [7,10)", "" for an empty list; for tests and diagnostics.
 std::string SpanListText(const SpanList& list);

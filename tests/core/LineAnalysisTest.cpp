@@ -3,31 +3,21 @@
 #include <string>
 #include <vector>
 
-#include "BlockEnumeration.h"
 #include "OneLine.h"
+#include "ReferenceLineAnalysis.h"
 #include "SolverFixture.h"
 #include "solver/LineAnalysis.h"
 #include "solver/LineAnalysisSteps.h"
-#include "solver/LinePlacements.h"
-#include "solver/Workspace.h"
 
 namespace {
-std::string RangesText(const SpanList& ranges) {
+// Start masks as inclusive ranges of starts: "[0,4] [6,7]".
+std::string RangesText(LineMask starts) {
   std::string text;
-  for (const SpanNode* node = ranges.First; node; node = node->Next)
-    text += (text.empty() ? "[" : " [") + std::to_string(node->Start) + ',' +
-            std::to_string(node->Stop) + ']';
+  ForEachRun(starts, [&](int first, int stop) {
+    text +=
+        (text.empty() ? "[" : " [") + std::to_string(first) + ',' + std::to_string(stop - 1) + ']';
+  });
   return text;
-}
-
-bool WorkspaceEmpty(const SolverState& s) {
-  for (const SpanList& list : s.StartRanges)
-    if (!list.Empty()) return false;
-  for (const SpanLists* lists :
-       {&s.CrossAllowed, &s.KnownRuns, &s.Reachable, &s.Certain, &s.Placed})
-    for (const SpanList& list : *lists)
-      if (!list.Empty()) return false;
-  return s.ForbiddenStarts.Empty() && s.Uncovered.Empty();
 }
 
 struct LineCase {
@@ -144,38 +134,32 @@ const LineCase kCases[] = {
     {"known colour without a clue", "1/1", "??2??", 3, {"[0,4]"}, nullptr, {}, 0, "", 255},
 };
 
-// The placement solver and the block enumeration it replaced, both held to
-// the same table.
-struct Settler {
+// The analysis and the reference it replaced, both held to the same table.
+struct Analysis {
   const char* Name;
-  PlacementSettler Settle;
+  LineResult (*Analyze)(SolverState& s, LineKind kind, int index);
 };
-const Settler kSettlers[] = {{"placements", SettlePlacements},
-                             {"block enumeration", SettleByBlockEnumeration}};
+const Analysis kAnalyses[] = {{"placements", AnalyzeLine}, {"reference", ReferenceAnalyzeLine}};
 
 TEST(SolverLineAnalysis, StartRangesDecidedCellsSpansAndMarks) {
   for (const LineCase& c : kCases) {
-    for (const Settler& settler : kSettlers)
+    for (const Analysis& analysis : kAnalyses)
       for (LineKind kind : {LineKind::Row, LineKind::Column}) {
         const std::string name = std::string(c.Name) +
-                                 (kind == LineKind::Row ? " (row, " : " (column, ") + settler.Name +
-                                 ")";
+                                 (kind == LineKind::Row ? " (row, " : " (column, ") +
+                                 analysis.Name + ")";
         OneLine line(kind, c.Clues, c.Known, c.Colors);
         SolverState& s = line.S();
 
         if (!c.StartRanges.empty()) {
           const LineView view = MakeLineView(s, kind, 0);
-          CollectKnownRuns(s, view);
-          CollectCrossAllowed(s, view);
-          BuildStartRanges(s, view);
+          CollectLineMasks(s, view);
           for (std::size_t m = 0; m < c.StartRanges.size(); ++m)
-            EXPECT_EQ(RangesText(s.StartRanges[m]), c.StartRanges[m]) << name << ", clue " << m;
-          FreeWorkLists(s);
+            EXPECT_EQ(RangesText(s.Masks.Starts[m]), c.StartRanges[m]) << name << ", clue " << m;
         }
 
-        const LineResult result = AnalyzeLineWith(s, kind, 0, settler.Settle);
+        const LineResult result = analysis.Analyze(s, kind, 0);
         EXPECT_EQ(s.LinesAnalysed, 1u) << name;
-        EXPECT_TRUE(WorkspaceEmpty(s)) << name;
         if (c.After) {
           ASSERT_FALSE(result.Conflict) << name;
           EXPECT_EQ(line.Cells(), c.After) << name;
@@ -229,6 +213,5 @@ TEST(SolverLineAnalysis, ColourZeroListIsEmptiedAndLaterCallsStartClean) {
   ASSERT_FALSE(again.Conflict);
   EXPECT_EQ(again.LineMarks, 0);
   EXPECT_EQ(s.LinesAnalysed, 2u);
-  EXPECT_TRUE(WorkspaceEmpty(s));
 }
 }  // namespace

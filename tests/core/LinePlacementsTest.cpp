@@ -1,10 +1,9 @@
-// The placement solver must leave a line exactly as the block enumeration
-// does: cells, span lists, crossing marks, conflict clue. Compared on random
-// line states drawn around a hidden filling: colour lines, clues of equal
-// number and colour, known cells (some of them wrong, some background where
-// a clue must lie), crossing lines that exclude colours (sometimes the
-// hidden one), clues nudged away from the filling. TESSELLON_LINE_STATES sets
-// the number of states, TESSELLON_LINE_SEED replays a run.
+// The line analysis must leave a line exactly as the reference (the block
+// enumeration it replaced) does: cells, span lists, crossing marks, conflict clue. Compared on
+// random line states drawn around a hidden filling: colour lines, clues of equal number and colour,
+// known cells (some of them wrong, some background where a clue must lie), crossing lines that
+// exclude colours (sometimes the hidden one), clues nudged away from the filling.
+// TESSELLON_LINE_STATES sets the number of states, TESSELLON_LINE_SEED replays a run.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,11 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "BlockEnumeration.h"
 #include "OneLine.h"
 #include "PuzzleText.h"
-#include "solver/LineAnalysisSteps.h"
-#include "solver/LinePlacements.h"
+#include "ReferenceLineAnalysis.h"
 
 namespace {
 struct LineState {
@@ -36,10 +33,10 @@ struct LineState {
 };
 
 // Everything the analysis leaves visible, as one text.
-std::string Outcome(const LineState& state, PlacementSettler settle) {
+std::string Outcome(const LineState& state, LineResult (*analyze)(SolverState&, LineKind, int)) {
   OneLine line(state.Kind, state.Clues, state.Known, state.Colors);
   for (const auto& [p, c] : state.Excluded) line.Exclude(p, c);
-  const LineResult result = AnalyzeLineWith(line.S(), state.Kind, 0, settle);
+  const LineResult result = analyze(line.S(), state.Kind, 0);
   if (result.Conflict) return "conflict " + std::to_string(result.ConflictClue);
   std::string text = "done " + std::to_string(result.LineMarks) + " " + line.Cells() + " " +
                      line.Marks() + (line.Redrawn() ? " redrawn" : "");
@@ -102,7 +99,7 @@ std::uint32_t SeedFromEnvironment() {
   return std::random_device{}();
 }
 
-TEST(SolverLinePlacements, RandomLineStatesMatchTheBlockEnumeration) {
+TEST(SolverLinePlacements, RandomLineStatesMatchTheReference) {
   const char* count = std::getenv("TESSELLON_LINE_STATES");
   const long states = count ? std::stol(count) : 20000;
   const std::uint32_t seed = SeedFromEnvironment();
@@ -111,8 +108,8 @@ TEST(SolverLinePlacements, RandomLineStatesMatchTheBlockEnumeration) {
   long conflicts = 0, noPlacement = 0, decided = 0;
   for (long i = 0; i < states; ++i) {
     const LineState state = RandomLineState(rng);
-    const std::string expected = Outcome(state, SettleByBlockEnumeration);
-    ASSERT_EQ(Outcome(state, SettlePlacements), expected) << state.Text();
+    const std::string expected = Outcome(state, ReferenceAnalyzeLine);
+    ASSERT_EQ(Outcome(state, AnalyzeLine), expected) << state.Text();
     if (expected.rfind("conflict 255", 0) == 0)
       ++noPlacement;
     else if (expected.rfind("conflict", 0) == 0)
