@@ -14,8 +14,8 @@ LineView MakeLineView(SolverState& s, LineKind kind, int index) {
   line.Colors = (line.IsRow ? s.RowClueColors : s.ColClueColors)[index].data();
   line.SameColor = (line.IsRow ? s.RowSameColor : s.ColSameColor)[index].data();
   line.Twins = (line.IsRow ? s.RowTwin : s.ColTwin)[index].data();
-  line.OwnSpans = &(line.IsRow ? s.RowSpans : s.ColSpans)[index];
-  line.CrossSpans = line.IsRow ? &s.ColSpans : &s.RowSpans;
+  line.Kind = kind;
+  line.CrossAllowed = &(line.IsRow ? s.ColSpansOfRow : s.RowSpansOfCol)[index];
   line.CrossDirty = line.IsRow ? &s.ColDirty : &s.RowDirty;
   line.Redraw = line.IsRow ? &s.RowRedraw : &s.ColRedraw;
   return line;
@@ -25,7 +25,7 @@ void CollectLineMasks(SolverState& s, const LineView& line) {
   const int n = line.Length;
   const int colors = s.puzzle.ColorCount;
   LineMasks& masks = s.Masks;
-  for (int c = 0; c < colors; ++c) masks.Known[c] = masks.Crossing[c] = 0;
+  for (int c = 0; c < colors; ++c) masks.Known[c] = 0;
   masks.Undetermined = 0;
   for (int p = 0; p < n; ++p) {
     const int cell = line.Cell(p);
@@ -33,10 +33,8 @@ void CollectLineMasks(SolverState& s, const LineView& line) {
       masks.Known[cell] |= kOneBit << p;
     else if (cell == kUndetermined)
       masks.Undetermined |= kOneBit << p;
-    const SpanLists& crossing = (*line.CrossSpans)[p];
-    for (int c = 1; c < colors; ++c)
-      if (SpanContains(crossing[c], line.Index)) masks.Crossing[c] |= kOneBit << p;
   }
+  for (int c = 1; c < colors; ++c) masks.Crossing[c] = (*line.CrossAllowed)[c];
   masks.Coloured = 0;
   for (int c = 1; c < colors; ++c) masks.Coloured |= masks.Known[c];
   for (int m = 0; m < line.ClueCount; ++m) {
@@ -67,9 +65,7 @@ int WriteBack(SolverState& s, const LineView& line) {
     ForEachRun(masks.Certain[c], [&](int start, int stop) {
       for (int p = start; p < stop; ++p) line.SetCell(p, static_cast<std::uint8_t>(c));
     });
-    SpanList& own = (*line.OwnSpans)[c];
-    ClearSpanList(s.Nodes, own);
-    if (c >= 1) AppendRuns(s.Nodes, own, masks.Reach[c]);
+    SetAllowed(s, line.Kind, line.Index, c, c >= 1 ? masks.Reach[c] : 0);
   }
   (*line.Redraw)[line.Index] = true;
   ForEachRun(marked, [&](int start, int stop) {

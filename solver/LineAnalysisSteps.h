@@ -14,8 +14,8 @@ struct LineView {
   const std::uint8_t* Colors = nullptr;     // col(m)
   const std::uint8_t* SameColor = nullptr;  // gap(m)
   const std::int8_t* Twins = nullptr;       // twin(m)
-  SpanLists* OwnSpans = nullptr;            // the line's lists, per colour
-  LineSpans* CrossSpans = nullptr;          // lists of the crossing lines
+  LineKind Kind = LineKind::Row;
+  const std::vector<LineMask>* CrossAllowed = nullptr;  // per colour, from the crossing lines
   LineFlags* CrossDirty = nullptr;
   LineFlags* Redraw = nullptr;
 

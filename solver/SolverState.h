@@ -11,13 +11,14 @@
 #include "solver/SolverFlags.h"
 #include "solver/SolverHost.h"
 #include "solver/SolverTypes.h"
-#include "solver/SpanList.h"
 
 // Lines are at most 127 long, so per-line counters fit fixed arrays.
 constexpr int kLineSlots = 128;
 using LineBytes = std::array<std::uint8_t, kLineSlots>;
 using TwinMatrix = std::vector<std::vector<std::int8_t>>;
 using LineFlags = std::vector<bool>;
+// [line][colour]: a set of positions per line and colour.
+using AllowedMasks = std::vector<std::vector<LineMask>>;
 
 // What one line analysis works on, as position masks of the line.
 struct LineMasks {
@@ -30,12 +31,11 @@ struct LineMasks {
   LineMask Undetermined = 0;       // cells holding 255
 };
 
-// One saved state of the search: the picture and the span lists of colours
-// 1 .. ColorCount-1. The search pushes, restores and pops these.
+// One saved state of the search: the picture and the span masks (both
+// copies); the search restores colours 1 .. ColorCount-1 from it.
 struct StateStack {
   ByteGrid Cells;
-  LineSpans RowSpans;
-  LineSpans ColSpans;
+  AllowedMasks RowSpans, ColSpans, ColSpansOfRow, RowSpansOfCol;
   std::unique_ptr<StateStack> Next;
 };
 
@@ -53,9 +53,6 @@ struct SolverState {
   SolverFlags& Flags;
   SolverHost& Host;
 
-  // Declared first so it is destroyed last, after every list gave its nodes back.
-  SpanPool Nodes;
-
   // Clues of each line in reading order, empty clue cells skipped.
   LineBytes RowClueCount{}, ColClueCount{};
   LineBytes RowClueSum{}, ColClueSum{};
@@ -69,7 +66,12 @@ struct SolverState {
   LineBytes RowOrder{}, ColOrder{};
 
   // [line][colour]: the positions of the line where the colour may still stand.
-  LineSpans RowSpans, ColSpans;
+  AllowedMasks RowSpans, ColSpans;
+  // The same sets as the crossing lines see them, so a line reads what its
+  // crossing lines allow in one word per colour: ColSpansOfRow[r][x] holds c
+  // when ColSpans[c][x] holds r; RowSpansOfCol likewise. SetAllowed keeps the
+  // two in step.
+  AllowedMasks ColSpansOfRow, RowSpansOfCol;
 
   LineFlags RowDirty, ColDirty;    // to be (re)examined by the engine
   LineFlags RowRedraw, ColRedraw;  // analysed since the last redraw
@@ -89,13 +91,17 @@ struct SolverState {
   std::uint64_t LinesAnalysed = 0;
 };
 
-// Creates the workspace (all lists empty), the four flag arrays (all false),
-// RowSpans/ColSpans with one span over the whole line for every colour, and
-// fills the twins. The clue tables must be filled.
+// Creates the workspace, the four flag arrays (all false), the span masks
+// with the whole line for every colour, and fills the twins. The clue tables
+// must be filled.
 void CreateWorkingLists(SolverState& s);
+
+// What line `index` of `kind` allows for `color` becomes `allowed`; the
+// crossing lines' copy follows.
+void SetAllowed(SolverState& s, LineKind kind, int index, int color, LineMask allowed);
 
 // Releases every saved search state with its lists.
 void DiscardStateStack(SolverState& s);
 
-// Releases the whole working state, nodes included; safe to call twice.
+// Releases the whole working state; safe to call twice.
 void ReleaseWorkingState(SolverState& s);

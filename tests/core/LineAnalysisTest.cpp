@@ -6,6 +6,7 @@
 #include "OneLine.h"
 #include "ReferenceLineAnalysis.h"
 #include "SolverFixture.h"
+#include "SpanList.h"
 #include "solver/LineAnalysis.h"
 #include "solver/LineAnalysisSteps.h"
 
@@ -164,8 +165,7 @@ TEST(SolverLineAnalysis, StartRangesDecidedCellsSpansAndMarks) {
           ASSERT_FALSE(result.Conflict) << name;
           EXPECT_EQ(line.Cells(), c.After) << name;
           for (std::size_t color = 0; color < c.Spans.size(); ++color)
-            EXPECT_EQ(SpanListText(line.Own()[color]), c.Spans[color])
-                << name << ", colour " << color;
+            EXPECT_EQ(MaskText(line.Own()[color]), c.Spans[color]) << name << ", colour " << color;
           EXPECT_EQ(result.LineMarks, c.LineMarks) << name;
           EXPECT_EQ(line.Marks(), c.Marks) << name;
           EXPECT_TRUE(line.Redrawn()) << name;
@@ -175,8 +175,7 @@ TEST(SolverLineAnalysis, StartRangesDecidedCellsSpansAndMarks) {
           // Nothing is written on a conflict.
           EXPECT_EQ(line.Cells(), c.Known) << name;
           for (int color = 0; color < c.Colors; ++color)
-            EXPECT_EQ(SpanListText(line.Own()[color]),
-                      "[0," + std::to_string(strlen(c.Known)) + ")")
+            EXPECT_EQ(MaskText(line.Own()[color]), "[0," + std::to_string(strlen(c.Known)) + ")")
                 << name;
           EXPECT_EQ(line.Marks().find('x'), std::string::npos) << name;
           EXPECT_FALSE(line.Redrawn()) << name;
@@ -191,22 +190,22 @@ TEST(SolverLineAnalysis, CrossingLinesLimitTheStarts) {
   SolverFixture fix({"3"}, {"1", "1", "1", "1", "1", "1"});
   SolverState& s = *fix.State;
   // Columns 0 and 4 no longer allow colour 1 in row 0.
-  ClearSpanList(s.Nodes, s.ColSpans[0][1]);
-  ClearSpanList(s.Nodes, s.ColSpans[4][1]);
+  SetAllowed(s, LineKind::Column, 0, 1, 0);
+  SetAllowed(s, LineKind::Column, 4, 1, 0);
   const LineResult result = AnalyzeLine(s, LineKind::Row, 0);
   ASSERT_FALSE(result.Conflict);
   EXPECT_EQ(PictureText(fix.puzzle)[0], ".###..");
-  EXPECT_EQ(SpanListText(s.RowSpans[0][1]), "[1,4)");
+  EXPECT_EQ(MaskText(s.RowSpans[0][1]), "[1,4)");
   EXPECT_EQ(result.LineMarks, 6);  // every cell of the row is newly decided
 }
 
 TEST(SolverLineAnalysis, ColourZeroListIsEmptiedAndLaterCallsStartClean) {
   SolverFixture fix({"1 1"}, {"1", "1", "1"});
   SolverState& s = *fix.State;
-  EXPECT_EQ(SpanListText(s.RowSpans[0][0]), "[0,3)");
+  EXPECT_EQ(MaskText(s.RowSpans[0][0]), "[0,3)");
   ASSERT_FALSE(AnalyzeLine(s, LineKind::Row, 0).Conflict);
   EXPECT_EQ(PictureText(fix.puzzle)[0], "#.#");
-  EXPECT_EQ(SpanListText(s.RowSpans[0][0]), "");
+  EXPECT_EQ(MaskText(s.RowSpans[0][0]), "");
   // A second analysis of the solved line finds nothing new.
   s.ColDirty.assign(3, false);
   const LineResult again = AnalyzeLine(s, LineKind::Row, 0);

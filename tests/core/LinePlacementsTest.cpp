@@ -15,6 +15,7 @@
 #include "OneLine.h"
 #include "PuzzleText.h"
 #include "ReferenceLineAnalysis.h"
+#include "SpanList.h"
 
 namespace {
 struct LineState {
@@ -40,7 +41,7 @@ std::string Outcome(const LineState& state, LineResult (*analyze)(SolverState&, 
   if (result.Conflict) return "conflict " + std::to_string(result.ConflictClue);
   std::string text = "done " + std::to_string(result.LineMarks) + " " + line.Cells() + " " +
                      line.Marks() + (line.Redrawn() ? " redrawn" : "");
-  for (int c = 0; c < state.Colors; ++c) text += " | " + SpanListText(line.Own()[c]);
+  for (int c = 0; c < state.Colors; ++c) text += " | " + MaskText(line.Own()[c]);
   return text + " analysed " + std::to_string(line.S().LinesAnalysed);
 }
 

@@ -32,7 +32,8 @@ struct OneLine {
     for (const std::string& row : PictureText(Fix->puzzle)) text += row;
     return text;
   }
-  SpanLists& Own() { return Kind == LineKind::Row ? S().RowSpans[0] : S().ColSpans[0]; }
+  // The line's span mask of each colour.
+  std::vector<LineMask>& Own() { return Kind == LineKind::Row ? S().RowSpans[0] : S().ColSpans[0]; }
   // "x" at every position whose crossing line got its dirty flag.
   std::string Marks() {
     const LineFlags& dirty = Kind == LineKind::Row ? S().ColDirty : S().RowDirty;
@@ -42,8 +43,7 @@ struct OneLine {
   }
   // The crossing line at p no longer allows `color` in this line.
   void Exclude(int p, int color) {
-    SolverState& s = S();
-    ClearSpanList(s.Nodes, (Kind == LineKind::Row ? s.ColSpans : s.RowSpans)[p][color]);
+    SetAllowed(S(), Kind == LineKind::Row ? LineKind::Column : LineKind::Row, p, color, 0);
   }
   bool Redrawn() { return (Kind == LineKind::Row ? S().RowRedraw : S().ColRedraw)[0]; }
 };

@@ -4,12 +4,13 @@
 #include <array>
 #include <vector>
 
+#include "SpanList.h"
 #include "solver/LineAnalysisSteps.h"
 
 namespace {
-// The work lists of one analysis, in the nodes of the state's pool.
+// The work lists of one analysis.
 struct WorkLists {
-  WorkLists(SolverState& state, int colors, int clues) : Nodes(state.Nodes), ColorCount(colors) {
+  WorkLists(int colors, int clues) : ColorCount(colors) {
     StartRanges.resize(clues);
     RangeCursor.resize(clues);
     LeftStart.resize(clues);
@@ -26,7 +27,7 @@ struct WorkLists {
     ClearSpanList(Nodes, Uncovered);
   }
 
-  SpanPool& Nodes;
+  SpanPool Nodes;
   int ColorCount;
   SpanLists StartRanges;               // per clue, inclusive start ranges
   std::vector<SpanNode*> RangeCursor;  // per clue, range of the current block
@@ -50,13 +51,14 @@ void CollectKnownRuns(WorkLists& s, const LineView& line) {
   }
 }
 
+// Read from the crossing lines' own masks, not from the copy the analysis
+// reads, so the comparison checks that copy too.
 void CollectCrossAllowed(WorkLists& s, const LineView& line) {
   const int colors = s.ColorCount;
-  for (int p = 0; p < line.Length; ++p) {
-    const SpanLists& crossing = (*line.CrossSpans)[p];
+  const AllowedMasks& crossing = line.IsRow ? line.State->ColSpans : line.State->RowSpans;
+  for (int p = 0; p < line.Length; ++p)
     for (int c = 1; c < colors; ++c)
-      if (SpanContains(crossing[c], line.Index)) AppendCell(s.Nodes, s.CrossAllowed[c], p);
-  }
+      if (HasBit(crossing[p][c], line.Index)) AppendCell(s.Nodes, s.CrossAllowed[c], p);
 }
 
 // Starts at which clue m would touch or partly cover a known run of its own
@@ -300,10 +302,8 @@ int WriteBack(WorkLists& s, const LineView& line, const std::uint8_t* before) {
     (*line.Redraw)[line.Index] = true;
     for (const SpanNode* span = s.Certain[c].First; span; span = span->Next)
       for (int p = span->Start; p < span->Stop; ++p) line.SetCell(p, static_cast<std::uint8_t>(c));
-    SpanList& own = (*line.OwnSpans)[c];
-    ClearSpanList(s.Nodes, own);
-    own = s.Reachable[c];
-    s.Reachable[c] = SpanList{};
+    SetAllowed(*line.State, line.Kind, line.Index, c, MaskOfSpans(s.Reachable[c]));
+    ClearSpanList(s.Nodes, s.Reachable[c]);
     ClearSpanList(s.Nodes, s.Certain[c]);
   }
   int marks = 0;
@@ -320,7 +320,7 @@ int WriteBack(WorkLists& s, const LineView& line, const std::uint8_t* before) {
 LineResult ReferenceAnalyzeLine(SolverState& state, LineKind kind, int index) {
   ++state.LinesAnalysed;
   const LineView line = MakeLineView(state, kind, index);
-  WorkLists s(state, state.puzzle.ColorCount, line.ClueCount);
+  WorkLists s(state.puzzle.ColorCount, line.ClueCount);
   std::uint8_t before[kLineSlots];
   for (int p = 0; p < line.Length; ++p) before[p] = line.Cell(p);
 

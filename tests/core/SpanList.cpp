@@ -1,4 +1,4 @@
-#include "solver/SpanList.h"
+#include "SpanList.h"
 
 #include <algorithm>
 
@@ -59,13 +59,17 @@ std::string SpanListText(const SpanList& list) {
   return text;
 }
 
-void AppendRuns(SpanPool& pool, SpanList& list, LineMask mask) {
-  ForEachRun(mask, [&](int start, int stop) { AppendSpanNode(pool, list, start, stop); });
-}
-
 LineMask MaskOfSpans(const SpanList& list) {
   LineMask mask = 0;
   for (const SpanNode* span = list.First; span; span = span->Next)
     mask |= MaskOfRange(span->Start, span->Stop - 1);
   return mask;
+}
+
+std::string MaskText(LineMask mask) {
+  std::string text;
+  ForEachRun(mask, [&](int start, int stop) {
+    text += (text.empty() ? "[" : " [") + std::to_string(start) + ',' + std::to_string(stop) + ')';
+  });
+  return text;
 }
