@@ -106,7 +106,7 @@ TEST(SolverLinePlacements, RandomLineStatesMatchTheReference) {
   const std::uint32_t seed = SeedFromEnvironment();
   std::cout << "seed " << seed << " (TESSELLON_LINE_SEED replays it)\n";
   std::mt19937 rng(seed);
-  long conflicts = 0, noPlacement = 0, decided = 0;
+  long conflicts = 0, noPlacement = 0, decided = 0, backgroundPainted = 0;
   for (long i = 0; i < states; ++i) {
     const LineState state = RandomLineState(rng);
     const std::string expected = Outcome(state, ReferenceAnalyzeLine);
@@ -117,12 +117,22 @@ TEST(SolverLinePlacements, RandomLineStatesMatchTheReference) {
       ++conflicts;
     else
       ++decided;
+    // A cell known as background that the analysis paints: the crossing
+    // lists allowed the colour there, and known background binds nothing.
+    const std::string cells = expected.substr(expected.find(' ', 5) + 1, state.Known.size());
+    for (std::size_t p = 0; p < state.Known.size(); ++p)
+      if (expected[0] == 'd' && state.Known[p] == '.' && cells[p] != '.') {
+        ++backgroundPainted;
+        break;
+      }
   }
   std::cout << states << " states: " << decided << " analysed, " << conflicts
-            << " clues without a start, " << noPlacement << " without a placement\n";
+            << " clues without a start, " << noPlacement << " without a placement; "
+            << backgroundPainted << " painted a cell known as background\n";
   // The mix must reach every outcome, or the comparison proves less than it says.
   EXPECT_GT(decided, 0);
   EXPECT_GT(conflicts, 0);
   EXPECT_GT(noPlacement, 0);
+  EXPECT_GT(backgroundPainted, 0);
 }
 }  // namespace
