@@ -51,6 +51,14 @@ CellRows DiagonalStripes(int size, int colors) {
   return picture;
 }
 
+// Colour 1 on every cell whose row and column add up to an odd number.
+CellRows Checkerboard(int size) {
+  CellRows picture(size, std::vector<int>(size));
+  for (int r = 0; r < size; ++r)
+    for (int c = 0; c < size; ++c) picture[r][c] = (r + c) % 2;
+  return picture;
+}
+
 // The puzzle whose solution is the picture, its clues placed as a reader
 // places them.
 Puzzle PuzzleOf(const CellRows& picture, int colors) {
@@ -94,6 +102,8 @@ BENCHMARK(BM_BuildRandom)
     ->Args({48, 2, 60})
     ->Args({127, 2, 50})
     ->Args({127, 2, 65})
+    ->Args({100, 2, 70})
+    ->Args({64, 3, 70})
     ->Args({20, 4, 60})
     ->Args({30, 4, 60})
     ->Args({127, 127, 1})
@@ -104,14 +114,20 @@ void BM_BuildStripes(benchmark::State& state) {
   const int size = static_cast<int>(state.range(0)), colors = static_cast<int>(state.range(1));
   RunAndCount(state, PuzzleOf(DiagonalStripes(size, colors), colors));
 }
-// Two alternating colours make every line tight with many equal clues: the
-// block enumeration grows exponentially with the size (40 x 40 takes minutes).
+// Two alternating colours make every line tight with many equal clues, the
+// hardest case for a line analysis that enumerates placements.
 BENCHMARK(BM_BuildStripes)
     ->Args({16, 3})
     ->Args({24, 3})
     ->Args({30, 3})
     ->Args({127, 127})
     ->Unit(benchmark::kMillisecond);
+
+// Args: size. Single cells of one colour: every line has size / 2 equal clues.
+void BM_BuildCheckerboard(benchmark::State& state) {
+  RunAndCount(state, PuzzleOf(Checkerboard(static_cast<int>(state.range(0))), 2));
+}
+BENCHMARK(BM_BuildCheckerboard)->Arg(32)->Arg(40)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -6,7 +6,6 @@
 #include "solver/BuildTime.h"
 #include "solver/LineAnalysis.h"
 #include "solver/SolverMessages.h"
-#include "solver/Workspace.h"
 
 namespace {
 int FirstDirtyLine(const LineBytes& order, const LineFlags& dirty, int lines) {
@@ -43,7 +42,6 @@ std::optional<DeductionResult> RunPass(SolverState& s, LineKind kind, int& budge
       s.ConflictLine = static_cast<std::uint8_t>(line);
       s.ConflictClue = result.ConflictClue;
       ShowBuildTime(s, startMs);
-      FreeWorkLists(s);
       return DeductionResult::Conflict;
     }
     peak = std::max(peak, result.LineMarks);
@@ -85,7 +83,6 @@ DeductionResult RunDeduction(SolverState& s) {
     if (!dirty) break;
   }
   const bool stalled = AnyUndetermined(s.puzzle);
-  FreeWorkLists(s);
   ShowBuildTime(s, startMs);
   return stalled ? DeductionResult::Stalled : DeductionResult::Solved;
 }
@@ -104,38 +101,15 @@ void RedrawChanged(SolverState& s) {
   }
 }
 
-namespace {
-// Removes one position from a list, walking from First as the search's
-// guesses land anywhere in the line.
-void RemovePosition(SpanPool& pool, SpanList& list, int position) {
-  for (SpanNode* node = list.First; node; node = node->Next) {
-    if (node->Stop <= position) continue;
-    if (node->Start > position) return;
-    const int start = node->Start, stop = node->Stop;
-    if (start == position && stop == position + 1)
-      UnlinkSpan(pool, list, node);
-    else if (position == start)
-      node->Start = static_cast<std::int8_t>(start + 1);
-    else if (position == stop - 1)
-      node->Stop = static_cast<std::int8_t>(stop - 1);
-    else {
-      node->Stop = static_cast<std::int8_t>(position);
-      InsertSpanAfter(pool, list, node, position + 1, stop);
-    }
-    return;
-  }
-}
-}  // namespace
-
 void SetCellForSearch(SolverState& s, int row, int col, std::uint8_t color) {
   s.puzzle.Picture[row][col] = color;
   s.RowDirty[row] = true;
   s.ColDirty[col] = true;
   for (int x = 1; x < s.puzzle.ColorCount; ++x)
-    if (x != color) RemovePosition(s.Nodes, s.ColSpans[col][x], row);
+    if (x != color) SetAllowed(s, LineKind::Column, col, x, s.ColSpans[col][x] & ~(kOneBit << row));
 }
 
 bool IsColorPossible(const SolverState& s, int row, int col, std::uint8_t color) {
   if (color >= s.puzzle.ColorCount) return false;
-  return SpanContains(s.RowSpans[row][color], col) && SpanContains(s.ColSpans[col][color], row);
+  return HasBit(s.RowSpans[row][color], col) && HasBit(s.ColSpans[col][color], row);
 }

@@ -1,10 +1,7 @@
 #include "solver/LineAnalysis.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "solver/LineAnalysisSteps.h"
-#include "solver/Workspace.h"
+#include "solver/LinePlacements.h"
 
 LineView MakeLineView(SolverState& s, LineKind kind, int index) {
   LineView line;
@@ -17,324 +14,84 @@ LineView MakeLineView(SolverState& s, LineKind kind, int index) {
   line.Colors = (line.IsRow ? s.RowClueColors : s.ColClueColors)[index].data();
   line.SameColor = (line.IsRow ? s.RowSameColor : s.ColSameColor)[index].data();
   line.Twins = (line.IsRow ? s.RowTwin : s.ColTwin)[index].data();
-  line.OwnSpans = &(line.IsRow ? s.RowSpans : s.ColSpans)[index];
-  line.CrossSpans = line.IsRow ? &s.ColSpans : &s.RowSpans;
+  line.Kind = kind;
+  line.CrossAllowed = &(line.IsRow ? s.ColSpansOfRow : s.RowSpansOfCol)[index];
   line.CrossDirty = line.IsRow ? &s.ColDirty : &s.RowDirty;
   line.Redraw = line.IsRow ? &s.RowRedraw : &s.ColRedraw;
   return line;
 }
 
-void CollectKnownRuns(SolverState& s, const LineView& line) {
-  // One sweep fills every colour's list in ascending order, the same lists a
-  // sweep per colour would give.
-  const int colors = s.puzzle.ColorCount;
-  for (int p = 0; p < line.Length; ++p) {
-    const int cell = line.Cell(p);
-    if (cell < colors) AppendCell(s.Nodes, s.KnownRuns[cell], p);
-  }
-}
-
-void CollectCrossAllowed(SolverState& s, const LineView& line) {
-  const int colors = s.puzzle.ColorCount;
-  for (int p = 0; p < line.Length; ++p) {
-    const SpanLists& crossing = (*line.CrossSpans)[p];
-    for (int c = 1; c < colors; ++c)
-      if (SpanContains(crossing[c], line.Index)) AppendCell(s.Nodes, s.CrossAllowed[c], p);
-  }
-}
-
-namespace {
-// Starts at which clue m would touch or partly cover a known run of its own
-// colour: then the block would merge with the run or leave part of it out.
-void BuildForbiddenStarts(SolverState& s, const LineView& line, int length, int color) {
+void CollectLineMasks(SolverState& s, const LineView& line) {
   const int n = line.Length;
-  for (const SpanNode* run = s.KnownRuns[color].First; run; run = run->Next) {
-    const int start = run->Start, stop = run->Stop;
-    if (stop - length > 0)
-      AddSpan(s.Nodes, s.ForbiddenStarts, std::max(start - length, 0), stop - length);
-    if (start + 1 != std::min(stop + 1, n))
-      AddSpan(s.Nodes, s.ForbiddenStarts, start + 1, std::min(stop + 1, n));
+  const int colors = s.puzzle.ColorCount;
+  LineMasks& masks = s.Masks;
+  for (int c = 0; c < colors; ++c) masks.Known[c] = 0;
+  masks.Undetermined = 0;
+  for (int p = 0; p < n; ++p) {
+    const int cell = line.Cell(p);
+    if (cell < colors)
+      masks.Known[cell] |= kOneBit << p;
+    else if (cell == kUndetermined)
+      masks.Undetermined |= kOneBit << p;
   }
-}
-
-// Appends the allowed starts first..last not in ForbiddenStarts, one range
-// per group of consecutive starts. `forbidden` walks along with the caller.
-void AppendAllowedStarts(SolverState& s, SpanList& ranges, int first, int last,
-                         const SpanNode*& forbidden) {
-  int p = first;
-  while (p <= last) {
-    while (forbidden && forbidden->Stop <= p) forbidden = forbidden->Next;
-    if (forbidden && forbidden->Start <= p) {
-      p = forbidden->Stop;
-      continue;
-    }
-    int groupEnd = last;
-    if (forbidden && forbidden->Start - 1 < groupEnd) groupEnd = forbidden->Start - 1;
-    AppendSpanNode(s.Nodes, ranges, p, groupEnd);
-    p = groupEnd + 1;
-  }
-}
-}  // namespace
-
-void BuildStartRanges(SolverState& s, const LineView& line) {
+  for (int c = 1; c < colors; ++c) masks.Crossing[c] = (*line.CrossAllowed)[c];
+  masks.Coloured = 0;
+  for (int c = 1; c < colors; ++c) masks.Coloured |= masks.Known[c];
   for (int m = 0; m < line.ClueCount; ++m) {
-    SpanList& ranges = s.StartRanges[m];
     if (line.Twins[m] != -1) {
-      CopySpanList(s.Nodes, s.StartRanges[line.Twins[m]], ranges);
+      masks.Starts[m] = masks.Starts[line.Twins[m]];
       continue;
     }
     const int length = line.Numbers[m];
-    const int color = line.Colors[m];
-    BuildForbiddenStarts(s, line, length, color);
-    const SpanNode* forbidden = s.ForbiddenStarts.First;
-    for (const SpanNode* run = s.CrossAllowed[color].First; run; run = run->Next)
-      if (run->Start <= run->Stop - length)
-        AppendAllowedStarts(s, ranges, run->Start, run->Stop - length, forbidden);
-    ClearSpanList(s.Nodes, s.ForbiddenStarts);
+    const LineMask own = masks.Known[line.Colors[m]];
+    // A start is forbidden when the cell just after or just before the
+    // footprint holds the clue's colour: the block would merge with it.
+    masks.Starts[m] =
+        RunStarts(masks.Crossing[line.Colors[m]], length) & ~(own >> length) & ~(own << 1);
   }
 }
 
 namespace {
-constexpr int kPassed = -2;  // coverage check result: every known run covered
-
-class BlockEnumeration {
- public:
-  BlockEnumeration(SolverState& s, const LineView& line) : s_(s), line_(line) {}
-
-  // Visits every block; false when none was valid.
-  bool Run();
-
- private:
-  int PackLeftmost();  // back-to index on failure, kPassed on success
-  void PlaceFootprints();
-  int CheckCoverage() const;  // back-to index on failure, kPassed on success
-  void TakeValidBlock();
-  bool MoveToNextBlock(int backTo);
-
-  int L(int m) const { return line_.Numbers[m]; }
-  int Col(int m) const { return line_.Colors[m]; }
-  int Gap(int m) const { return line_.SameColor[m]; }
-
-  SolverState& s_;
-  const LineView& line_;
-  // Colours 1.. with known runs: the only ones the coverage check can fail on.
-  std::vector<std::uint8_t> knownColors_;
-  // Colours whose Certain list was not empty after the first valid block;
-  // the lists only shrink afterwards, so no other colour has anything to lose.
-  std::vector<std::uint8_t> certainColors_;
-  bool trimming_ = true;
-  bool noValidBlockYet_ = true;
-  bool placedBuilt_ = false;
-};
-
-bool BlockEnumeration::Run() {
-  const int k = line_.ClueCount;
-  for (int c = 1; c < s_.puzzle.ColorCount; ++c)
-    if (!s_.KnownRuns[c].Empty()) knownColors_.push_back(static_cast<std::uint8_t>(c));
-  for (int m = 0; m < k; ++m) s_.RangeCursor[m] = s_.StartRanges[m].First;
-  for (;;) {
-    int backTo = PackLeftmost();
-    if (backTo == kPassed) {
-      PlaceFootprints();
-      backTo = CheckCoverage();
-      if (backTo == kPassed) {
-        TakeValidBlock();
-        backTo = k - 1;
-      }
-    }
-    ClearSpanList(s_.Nodes, s_.Uncovered);
-    if (!MoveToNextBlock(backTo)) break;
-  }
-  return !noValidBlockYet_;
-}
-
-int BlockEnumeration::PackLeftmost() {
-  const int k = line_.ClueCount;
-  s_.LeftStart[0] = static_cast<std::uint8_t>(s_.RangeCursor[0]->Start);
-  for (int i = 0; i + 1 < k; ++i) {
-    const int need = s_.LeftStart[i] + L(i) + Gap(i + 1);
-    SpanNode*& cursor = s_.RangeCursor[i + 1];
-    while (cursor->Stop < need) {
-      if (!cursor->Next) return i - 1;
-      cursor = cursor->Next;
-    }
-    s_.LeftStart[i + 1] = static_cast<std::uint8_t>(std::max<int>(need, cursor->Start));
-    // Until a block is valid, ranges the packing moved past are never needed
-    // again in this analysis.
-    if (trimming_) {
-      SpanList& ranges = s_.StartRanges[i + 1];
-      while (ranges.First != cursor) UnlinkSpan(s_.Nodes, ranges, ranges.First);
-    }
-  }
-  return kPassed;
-}
-
-void BlockEnumeration::PlaceFootprints() {
-  const int k = line_.ClueCount;
-  // The number of footprints per colour never changes within a line, so the
-  // nodes made for the first packing are rewritten in place afterwards.
-  if (!placedBuilt_) {
-    for (int m = 0; m < k; ++m)
-      AppendSpanNode(s_.Nodes, s_.Placed[Col(m)], s_.LeftStart[m], s_.LeftStart[m] + L(m));
-    placedBuilt_ = true;
-  } else {
-    for (int m = 0; m < k; ++m) s_.PlacedCursor[Col(m)] = s_.Placed[Col(m)].First;
-    for (int m = 0; m < k; ++m) {
-      SpanNode*& node = s_.PlacedCursor[Col(m)];
-      node->Start = static_cast<std::int8_t>(s_.LeftStart[m]);
-      node->Stop = static_cast<std::int8_t>(s_.LeftStart[m] + L(m));
-      node = node->Next;
-    }
-  }
-  for (int m = 0; m < k; ++m) s_.FootprintClue[s_.LeftStart[m]] = static_cast<std::uint8_t>(m);
-}
-
-int BlockEnumeration::CheckCoverage() const {
-  for (const int c : knownColors_) {
-    const SpanNode* run = s_.KnownRuns[c].First;
-    const SpanNode* footprint = s_.Placed[c].First;
-    if (!footprint) return -1;
-    while (run) {
-      const int ks = run->Start, ke = run->Stop;
-      const int fs = footprint->Start, fe = footprint->Stop;
-      if (fs <= ks && ke <= fe) {
-        run = run->Next;
-      } else if (ks > fe) {
-        if (!footprint->Next) return s_.FootprintClue[fs];
-        footprint = footprint->Next;
-      } else if (trimming_) {
-        return footprint->Prev ? s_.FootprintClue[footprint->Prev->Start] : -1;
-      } else {
-        return s_.FootprintClue[fs] - 1;
-      }
-    }
-  }
-  return kPassed;
-}
-
-void BlockEnumeration::TakeValidBlock() {
-  const int k = line_.ClueCount;
-  const int n = line_.Length;
-  const int colors = s_.puzzle.ColorCount;
-  SpanPool& pool = s_.Nodes;
-  trimming_ = false;
-  s_.RightStart[k - 1] = static_cast<std::uint8_t>(s_.RangeCursor[k - 1]->Stop);
-  for (int i = k - 1; i >= 1; --i)
-    s_.RightStart[i - 1] = static_cast<std::uint8_t>(
-        std::min<int>(s_.RangeCursor[i - 1]->Stop, s_.RightStart[i] - L(i - 1) - Gap(i)));
-
-  const bool first = noValidBlockYet_;
-  noValidBlockYet_ = false;
-  if (first)
-    AppendSpanNode(pool, s_.Certain[0], 0, n);
-  else
-    AppendSpanNode(pool, s_.Uncovered, 0, n);
-  for (int m = 0; m < k; ++m) {
-    const int spanStart = s_.LeftStart[m], spanStop = s_.RightStart[m] + L(m);
-    const bool hasCore = s_.RightStart[m] - s_.LeftStart[m] < L(m);
-    const int coreStart = s_.RightStart[m], coreStop = s_.LeftStart[m] + L(m);
-    AddSpan(pool, s_.Reachable[Col(m)], spanStart, spanStop);
-    if (first) {
-      if (hasCore) AddSpan(pool, s_.Certain[Col(m)], coreStart, coreStop);
-      RemoveSpan(pool, s_.Certain[0], spanStart, spanStop);
-    } else {
-      for (const int x : certainColors_)
-        if (x != Col(m)) RemoveSpan(pool, s_.Certain[x], spanStart, spanStop);
-      if (hasCore) RemoveSpan(pool, s_.Uncovered, coreStart, coreStop);
-    }
-  }
-  if (first) {
-    for (int x = 0; x < colors; ++x)
-      if (!s_.Certain[x].Empty()) certainColors_.push_back(static_cast<std::uint8_t>(x));
-  } else {
-    for (const SpanNode* gap = s_.Uncovered.First; gap; gap = gap->Next)
-      for (const int c : certainColors_)
-        if (c != 0) RemoveSpan(pool, s_.Certain[c], gap->Start, gap->Stop);
-  }
-}
-
-bool BlockEnumeration::MoveToNextBlock(int backTo) {
-  const int k = line_.ClueCount;
-  for (int j = backTo; j >= 0; --j) {
-    if (!s_.RangeCursor[j]->Next) continue;
-    s_.RangeCursor[j] = s_.RangeCursor[j]->Next;
-    for (int m = j + 1; m < k; ++m) s_.RangeCursor[m] = s_.StartRanges[m].First;
-    return true;
-  }
-  return false;
-}
-
-void ReleaseLineLists(SolverState& s, const LineView& line) {
-  for (int m = 0; m < line.ClueCount; ++m) ClearSpanList(s.Nodes, s.StartRanges[m]);
-  for (SpanLists* lists : {&s.KnownRuns, &s.CrossAllowed, &s.Placed})
-    for (SpanList& list : *lists) ClearSpanList(s.Nodes, list);
-}
-
-// Writes what the valid blocks agree on, and marks every crossing line whose
+// Writes what every placement agrees on, and marks every crossing line whose
 // view of this line changed: a newly decided cell, or an undetermined cell
 // where a colour the crossing line still allows can no longer be reached.
-int WriteBack(SolverState& s, const LineView& line, const std::uint8_t* before) {
-  const int n = line.Length;
+int WriteBack(SolverState& s, const LineView& line) {
   const int colors = s.puzzle.ColorCount;
-  for (int p = 0; p < n; ++p) s.CrossMark[p] = false;
+  const LineMasks& masks = s.Masks;
+  LineMask marked = 0;
   for (int c = 0; c < colors; ++c) {
-    for (const SpanNode* span = s.Certain[c].First; span; span = span->Next)
-      for (int p = span->Start; p < span->Stop; ++p)
-        if (before[p] != c) s.CrossMark[p] = true;
-    if (c >= 1) {
-      const SpanNode* reach = s.Reachable[c].First;
-      for (const SpanNode* span = s.CrossAllowed[c].First; span; span = span->Next)
-        for (int p = span->Start; p < span->Stop; ++p) {
-          if (before[p] != kUndetermined) continue;
-          while (reach && reach->Stop <= p) reach = reach->Next;
-          if (!reach || reach->Start > p) s.CrossMark[p] = true;
-        }
-    }
-    (*line.Redraw)[line.Index] = true;
-    for (const SpanNode* span = s.Certain[c].First; span; span = span->Next)
-      for (int p = span->Start; p < span->Stop; ++p) line.SetCell(p, static_cast<std::uint8_t>(c));
-    SpanList& own = (*line.OwnSpans)[c];
-    ClearSpanList(s.Nodes, own);
-    own = s.Reachable[c];
-    s.Reachable[c] = SpanList{};
-    ClearSpanList(s.Nodes, s.Certain[c]);
+    marked |= masks.Certain[c] & ~masks.Known[c];
+    if (c >= 1) marked |= masks.Crossing[c] & ~masks.Reach[c] & masks.Undetermined;
+    ForEachRun(masks.Certain[c], [&](int start, int stop) {
+      for (int p = start; p < stop; ++p) line.SetCell(p, static_cast<std::uint8_t>(c));
+    });
+    SetAllowed(s, line.Kind, line.Index, c, c >= 1 ? masks.Reach[c] : 0);
   }
-  int marks = 0;
-  for (int p = 0; p < n; ++p)
-    if (s.CrossMark[p]) {
-      (*line.CrossDirty)[p] = true;
-      ++marks;
-    }
-  return marks;
+  (*line.Redraw)[line.Index] = true;
+  ForEachRun(marked, [&](int start, int stop) {
+    for (int p = start; p < stop; ++p) (*line.CrossDirty)[p] = true;
+  });
+  return BitCount(marked);
 }
 }  // namespace
 
 LineResult AnalyzeLine(SolverState& s, LineKind kind, int index) {
   ++s.LinesAnalysed;
   const LineView line = MakeLineView(s, kind, index);
-  std::uint8_t before[kLineSlots];
-  for (int p = 0; p < line.Length; ++p) before[p] = line.Cell(p);
-
-  CollectKnownRuns(s, line);
-  CollectCrossAllowed(s, line);
-  BuildStartRanges(s, line);
+  CollectLineMasks(s, line);
 
   LineResult result;
   for (int m = 0; m < line.ClueCount; ++m)
-    if (s.StartRanges[m].Empty()) {
+    if (!s.Masks.Starts[m]) {
       result.Conflict = true;
       result.ConflictClue = static_cast<std::uint8_t>(m);
-      FreeWorkLists(s);
       return result;
     }
-
-  if (!BlockEnumeration(s, line).Run()) {
+  if (!SettlePlacements(s, line)) {
     result.Conflict = true;
     result.ConflictClue = kNoClue;
-    FreeWorkLists(s);
     return result;
   }
-  result.LineMarks = WriteBack(s, line, before);
-  ReleaseLineLists(s, line);
+  result.LineMarks = WriteBack(s, line);
   return result;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The first steps of AnalyzeLine on their own, so tests can look at the start
-// ranges the later steps consume. AnalyzeLine is the only production caller.
+// masks the later steps consume. AnalyzeLine is the only production caller.
 #include "solver/SolverState.h"
 
 // Direction-independent view of one line of the state.
@@ -14,8 +14,8 @@ struct LineView {
   const std::uint8_t* Colors = nullptr;     // col(m)
   const std::uint8_t* SameColor = nullptr;  // gap(m)
   const std::int8_t* Twins = nullptr;       // twin(m)
-  SpanLists* OwnSpans = nullptr;            // the line's lists, per colour
-  LineSpans* CrossSpans = nullptr;          // lists of the crossing lines
+  LineKind Kind = LineKind::Row;
+  const std::vector<LineMask>* CrossAllowed = nullptr;  // per colour, from the crossing lines
   LineFlags* CrossDirty = nullptr;
   LineFlags* Redraw = nullptr;
 
@@ -28,9 +28,8 @@ struct LineView {
 };
 
 LineView MakeLineView(SolverState& s, LineKind kind, int index);
-// KnownRuns of every colour from the line's decided cells.
-void CollectKnownRuns(SolverState& s, const LineView& line);
-// CrossAllowed of colours 1.. from the crossing lines' span lists.
-void CollectCrossAllowed(SolverState& s, const LineView& line);
-// StartRanges of every clue; needs the two steps above.
-void BuildStartRanges(SolverState& s, const LineView& line);
+// Masks.Known, Crossing, Coloured, Undetermined from the line's cells and the
+// crossing lines' span lists, and Masks.Starts of every clue: the starts
+// whose footprint the crossing lines allow and whose neighbour cells do not
+// hold the clue's colour.
+void CollectLineMasks(SolverState& s, const LineView& line);

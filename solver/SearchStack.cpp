@@ -1,32 +1,20 @@
 #include "solver/SearchStack.h"
 
 namespace {
-// Copies the lists of colours 1.. of every line; colour 0 slots stay empty.
-void CopyColouredLists(SpanPool& pool, const LineSpans& from, LineSpans& to, int colors) {
+// Colours 1.. of every line; colour 0 stays as the analysis left it.
+void CopyColoured(const AllowedMasks& from, AllowedMasks& to) {
   for (std::size_t line = 0; line < from.size(); ++line)
-    for (int c = 1; c < colors; ++c) CopySpanList(pool, from[line][c], to[line][c]);
-}
-
-LineSpans EmptyLists(const LineSpans& shape) {
-  LineSpans lists(shape.size());
-  for (std::size_t line = 0; line < shape.size(); ++line) lists[line].resize(shape[line].size());
-  return lists;
-}
-
-void ReleaseLists(SpanPool& pool, LineSpans& lists) {
-  for (SpanLists& line : lists)
-    for (SpanList& list : line) ClearSpanList(pool, list);
-  lists.clear();
+    std::copy(from[line].begin() + 1, from[line].end(), to[line].begin() + 1);
 }
 }  // namespace
 
 void PushState(SolverState& s) {
   auto record = std::make_unique<StateStack>();
   record->Cells = s.puzzle.Picture;
-  record->RowSpans = EmptyLists(s.RowSpans);
-  record->ColSpans = EmptyLists(s.ColSpans);
-  CopyColouredLists(s.Nodes, s.RowSpans, record->RowSpans, s.puzzle.ColorCount);
-  CopyColouredLists(s.Nodes, s.ColSpans, record->ColSpans, s.puzzle.ColorCount);
+  record->RowSpans = s.RowSpans;
+  record->ColSpans = s.ColSpans;
+  record->ColSpansOfRow = s.ColSpansOfRow;
+  record->RowSpansOfCol = s.RowSpansOfCol;
   record->Next = std::move(s.StateTop);
   s.StateTop = std::move(record);
 }
@@ -34,13 +22,10 @@ void PushState(SolverState& s) {
 void RestoreState(SolverState& s) {
   const StateStack& top = *s.StateTop;
   s.puzzle.Picture = top.Cells;
-  CopyColouredLists(s.Nodes, top.RowSpans, s.RowSpans, s.puzzle.ColorCount);
-  CopyColouredLists(s.Nodes, top.ColSpans, s.ColSpans, s.puzzle.ColorCount);
+  CopyColoured(top.RowSpans, s.RowSpans);
+  CopyColoured(top.ColSpans, s.ColSpans);
+  CopyColoured(top.ColSpansOfRow, s.ColSpansOfRow);
+  CopyColoured(top.RowSpansOfCol, s.RowSpansOfCol);
 }
 
-void PopState(SolverState& s) {
-  std::unique_ptr<StateStack> top = std::move(s.StateTop);
-  ReleaseLists(s.Nodes, top->RowSpans);
-  ReleaseLists(s.Nodes, top->ColSpans);
-  s.StateTop = std::move(top->Next);
-}
+void PopState(SolverState& s) { s.StateTop = std::move(s.StateTop->Next); }

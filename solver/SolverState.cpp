@@ -27,17 +27,11 @@ TwinMatrix FindTwins(const LineBytes& counts, const ByteGrid& clues, const ByteG
   return twins;
 }
 
-LineSpans WholeLineSpans(SpanPool& pool, int lines, int colors, int length) {
-  LineSpans spans(static_cast<std::size_t>(lines), SpanLists(static_cast<std::size_t>(colors)));
-  for (SpanLists& line : spans)
-    for (SpanList& list : line) AppendSpanNode(pool, list, 0, length);
-  return spans;
-}
-
-void FreeSpanMatrix(SpanPool& pool, LineSpans& spans) {
-  for (SpanLists& line : spans)
-    for (SpanList& list : line) ClearSpanList(pool, list);
-  spans.clear();
+// Every colour allowed on the whole line.
+AllowedMasks WholeLines(int lines, int colors, int length) {
+  return AllowedMasks(
+      static_cast<std::size_t>(lines),
+      std::vector<LineMask>(static_cast<std::size_t>(colors), MaskOfLength(length)));
 }
 }  // namespace
 
@@ -50,17 +44,22 @@ void CreateWorkingLists(SolverState& s) {
   s.ColRedraw.assign(static_cast<std::size_t>(cols), false);
   s.RowTwin = FindTwins(s.RowClueCount, s.RowClues, s.RowClueColors, rows);
   s.ColTwin = FindTwins(s.ColClueCount, s.ColClues, s.ColClueColors, cols);
-  s.ColSpans = WholeLineSpans(s.Nodes, cols, colors, rows);
-  s.RowSpans = WholeLineSpans(s.Nodes, rows, colors, cols);
+  s.ColSpans = s.RowSpansOfCol = WholeLines(cols, colors, rows);
+  s.RowSpans = s.ColSpansOfRow = WholeLines(rows, colors, cols);
+}
+
+void SetAllowed(SolverState& s, LineKind kind, int index, int color, LineMask allowed) {
+  const bool isRow = kind == LineKind::Row;
+  LineMask& own = (isRow ? s.RowSpans : s.ColSpans)[index][color];
+  AllowedMasks& seen = isRow ? s.RowSpansOfCol : s.ColSpansOfRow;
+  for (LineMask changed = own ^ allowed; changed; changed &= changed - 1)
+    seen[LowestBit(changed)][color] ^= kOneBit << index;
+  own = allowed;
 }
 
 void DiscardStateStack(SolverState& s) {
   // Iterative, so a deep search does not recurse through the chain of owners.
-  while (s.StateTop) {
-    FreeSpanMatrix(s.Nodes, s.StateTop->RowSpans);
-    FreeSpanMatrix(s.Nodes, s.StateTop->ColSpans);
-    s.StateTop = std::move(s.StateTop->Next);
-  }
+  while (s.StateTop) s.StateTop = std::move(s.StateTop->Next);
 }
 
 void ReleaseWorkingState(SolverState& s) {
@@ -68,8 +67,8 @@ void ReleaseWorkingState(SolverState& s) {
                       &s.ColSameColor})
     m->clear();
   DisposeWorkspace(s);
-  FreeSpanMatrix(s.Nodes, s.RowSpans);
-  FreeSpanMatrix(s.Nodes, s.ColSpans);
+  for (AllowedMasks* masks : {&s.RowSpans, &s.ColSpans, &s.ColSpansOfRow, &s.RowSpansOfCol})
+    masks->clear();
   s.RowTwin.clear();
   s.ColTwin.clear();
   for (LineFlags* flags : {&s.RowDirty, &s.ColDirty, &s.RowRedraw, &s.ColRedraw}) flags->clear();

@@ -7,23 +7,35 @@
 #include "model/Matrix.h"
 #include "model/Puzzle.h"
 #include "model/Settings.h"
+#include "solver/LineMask.h"
 #include "solver/SolverFlags.h"
 #include "solver/SolverHost.h"
 #include "solver/SolverTypes.h"
-#include "solver/SpanList.h"
 
 // Lines are at most 127 long, so per-line counters fit fixed arrays.
 constexpr int kLineSlots = 128;
 using LineBytes = std::array<std::uint8_t, kLineSlots>;
 using TwinMatrix = std::vector<std::vector<std::int8_t>>;
 using LineFlags = std::vector<bool>;
+// [line][colour]: a set of positions per line and colour.
+using AllowedMasks = std::vector<std::vector<LineMask>>;
 
-// One saved state of the search: the picture and the span lists of colours
-// 1 .. ColorCount-1. The search pushes, restores and pops these.
+// What one line analysis works on, as position masks of the line.
+struct LineMasks {
+  std::vector<LineMask> Known;     // per colour 0..: cells holding the colour
+  std::vector<LineMask> Crossing;  // per colour 1..: positions whose crossing line allows it
+  std::vector<LineMask> Starts;    // per clue: its allowed starts
+  std::vector<LineMask> Certain;   // per colour: positions every placement gives that colour
+  std::vector<LineMask> Reach;     // per colour 1..: positions some placement gives that colour
+  LineMask Coloured = 0;           // cells known as a colour 1..
+  LineMask Undetermined = 0;       // cells holding 255
+};
+
+// One saved state of the search: the picture and the span masks (both
+// copies); the search restores colours 1 .. ColorCount-1 from it.
 struct StateStack {
   ByteGrid Cells;
-  LineSpans RowSpans;
-  LineSpans ColSpans;
+  AllowedMasks RowSpans, ColSpans, ColSpansOfRow, RowSpansOfCol;
   std::unique_ptr<StateStack> Next;
 };
 
@@ -41,9 +53,6 @@ struct SolverState {
   SolverFlags& Flags;
   SolverHost& Host;
 
-  // Declared first so it is destroyed last, after every list gave its nodes back.
-  SpanPool Nodes;
-
   // Clues of each line in reading order, empty clue cells skipped.
   LineBytes RowClueCount{}, ColClueCount{};
   LineBytes RowClueSum{}, ColClueSum{};
@@ -57,24 +66,19 @@ struct SolverState {
   LineBytes RowOrder{}, ColOrder{};
 
   // [line][colour]: the positions of the line where the colour may still stand.
-  LineSpans RowSpans, ColSpans;
+  AllowedMasks RowSpans, ColSpans;
+  // The same sets as the crossing lines see them, so a line reads what its
+  // crossing lines allow in one word per colour: ColSpansOfRow[r][x] holds c
+  // when ColSpans[c][x] holds r; RowSpansOfCol likewise. SetAllowed keeps the
+  // two in step.
+  AllowedMasks ColSpansOfRow, RowSpansOfCol;
 
   LineFlags RowDirty, ColDirty;    // to be (re)examined by the engine
   LineFlags RowRedraw, ColRedraw;  // analysed since the last redraw
 
-  // Line analysis workspace, emptied after every analysis.
+  // Line analysis workspace, rewritten by every analysis.
   int MaxClues = 0;
-  SpanLists StartRanges;               // per clue, inclusive start ranges
-  std::vector<SpanNode*> RangeCursor;  // per clue, range of the current block
-  ByteRow LeftStart, RightStart;       // per clue, starts of the two packings
-  SpanLists CrossAllowed, KnownRuns, Reachable, Certain, Placed;  // per colour
-  std::vector<SpanNode*> PlacedCursor;                            // per colour
-  SpanList ForbiddenStarts;
-  SpanList Uncovered;
-  std::array<bool, kLineSlots> CrossMark{};
-  // Clue whose footprint starts at a position in the current leftmost packing;
-  // starts are strictly increasing there, so the position names the clue.
-  LineBytes FootprintClue{};
+  LineMasks Masks;
 
   // Results and bookkeeping of the build.
   bool ConflictIsRow = false;
@@ -87,13 +91,17 @@ struct SolverState {
   std::uint64_t LinesAnalysed = 0;
 };
 
-// Creates the workspace (all lists empty), the four flag arrays (all false),
-// RowSpans/ColSpans with one span over the whole line for every colour, and
-// fills the twins. The clue tables must be filled.
+// Creates the workspace, the four flag arrays (all false), the span masks
+// with the whole line for every colour, and fills the twins. The clue tables
+// must be filled.
 void CreateWorkingLists(SolverState& s);
+
+// What line `index` of `kind` allows for `color` becomes `allowed`; the
+// crossing lines' copy follows.
+void SetAllowed(SolverState& s, LineKind kind, int index, int color, LineMask allowed);
 
 // Releases every saved search state with its lists.
 void DiscardStateStack(SolverState& s);
 
-// Releases the whole working state, nodes included; safe to call twice.
+// Releases the whole working state; safe to call twice.
 void ReleaseWorkingState(SolverState& s);

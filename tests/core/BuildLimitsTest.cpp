@@ -9,6 +9,7 @@
 #include "SolverFixture.h"
 #include "solver/Build.h"
 #include "solver/Deduction.h"
+#include "solver/SearchStack.h"
 
 namespace {
 // Clues of a picture given as colour indices, right-aligned rows and
@@ -109,24 +110,18 @@ TEST(BuildLimits, RandomLargePicturesAgreeWithTheirSource) {
   }
 }
 
-TEST(BuildLimits, ReleasingTheStateGivesBackEveryNode) {
+TEST(BuildLimits, ReleasingTheStateDropsEverySavedState) {
   SolverFixture fix({"1", "1"}, {"1", "1"}, 3);
   SolverState& s = *fix.State;
   fix.MarkAllDirty();
   ASSERT_EQ(RunDeduction(s), DeductionResult::Stalled);
-  // A saved search state holding copies of the lists.
-  auto saved = std::make_unique<StateStack>();
-  saved->RowSpans.assign(2, SpanLists(3));
-  CopySpanList(s.Nodes, s.RowSpans[0][1], saved->RowSpans[0][1]);
-  saved->Next = std::make_unique<StateStack>();
-  saved->Next->ColSpans.assign(2, SpanLists(3));
-  CopySpanList(s.Nodes, s.ColSpans[1][2], saved->Next->ColSpans[1][2]);
-  s.StateTop = std::move(saved);
-  EXPECT_GT(s.Nodes.LiveCount(), 0u);
+  PushState(s);
+  PushState(s);
   ReleaseWorkingState(s);
-  EXPECT_EQ(s.Nodes.LiveCount(), 0u);
   EXPECT_FALSE(s.StateTop);
+  EXPECT_TRUE(s.RowSpans.empty() && s.ColSpans.empty());
+  EXPECT_TRUE(s.ColSpansOfRow.empty() && s.RowSpansOfCol.empty());
   ReleaseWorkingState(s);  // twice is harmless
-  EXPECT_EQ(s.Nodes.LiveCount(), 0u);
+  EXPECT_FALSE(s.StateTop);
 }
 }  // namespace

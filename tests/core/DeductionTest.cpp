@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SolverFixture.h"
+#include "SpanList.h"
 #include "solver/Deduction.h"
 #include "solver/LineAnalysis.h"
 
@@ -39,24 +40,16 @@ std::vector<int> PassSizes(const std::vector<std::string>& questions) {
   return sizes;
 }
 
-// Replaces list by the spans written as "[0,2) [3,6)".
-void SetSpans(SolverState& s, SpanList& list, const std::string& text) {
-  ClearSpanList(s.Nodes, list);
+// What column `col` allows for `color` becomes the spans written as "[0,2) [3,6)".
+void SetSpans(SolverState& s, int col, int color, const std::string& text) {
+  LineMask mask = 0;
   for (std::size_t open = text.find('['); open != std::string::npos;
        open = text.find('[', open + 1)) {
     const std::size_t comma = text.find(',', open), close = text.find(')', open);
-    AppendSpanNode(s.Nodes, list, std::stoi(text.substr(open + 1, comma - open - 1)),
-                   std::stoi(text.substr(comma + 1, close - comma - 1)));
+    mask |= MaskOfRange(std::stoi(text.substr(open + 1, comma - open - 1)),
+                        std::stoi(text.substr(comma + 1, close - comma - 1)) - 1);
   }
-}
-
-std::size_t SpanNodesOfLines(const SolverState& s) {
-  std::size_t nodes = 0;
-  for (const LineSpans* m : {&s.RowSpans, &s.ColSpans})
-    for (const SpanLists& line : *m)
-      for (const SpanList& list : line)
-        for (const SpanNode* n = list.First; n; n = n->Next) ++nodes;
-  return nodes;
+  SetAllowed(s, LineKind::Column, col, color, mask);
 }
 
 struct BudgetCase {
@@ -178,8 +171,7 @@ TEST(SolverDeduction, SolvedStalledAndConflictResults) {
       for (bool dirty : fix.State->ColDirty) EXPECT_FALSE(dirty) << c.Name;
     }
     EXPECT_EQ(PictureText(fix.puzzle), c.Picture) << c.Name;
-    EXPECT_EQ(fix.State->Nodes.LiveCount(), SpanNodesOfLines(*fix.State))
-        << c.Name << ": the workspace must be empty after the run";
+    EXPECT_TRUE(SolverFixture::CopiesAgree(*fix.State)) << c.Name;
   }
 }
 
@@ -241,16 +233,16 @@ TEST(SolverDeduction, SetCellForSearchNarrowsOnlyTheColumnListsOfOtherColours) {
   for (const Case& c : cases) {
     SolverFixture fix({"1", "1", "1", "1", "1", "1"}, {"1"}, 4);
     SolverState& s = *fix.State;
-    for (int color = 1; color <= 3; ++color) SetSpans(s, s.ColSpans[0][color], c.Before);
+    for (int color = 1; color <= 3; ++color) SetSpans(s, 0, color, c.Before);
     SetCellForSearch(s, c.Row, 0, 1);
     EXPECT_EQ(fix.puzzle.Picture[c.Row][0], 1) << c.Name;
     EXPECT_TRUE(s.RowDirty[c.Row]) << c.Name;
     EXPECT_TRUE(s.ColDirty[0]) << c.Name;
-    EXPECT_EQ(SpanListText(s.ColSpans[0][1]), c.Before) << c.Name << ": the guessed colour stays";
-    EXPECT_EQ(SpanListText(s.ColSpans[0][2]), c.After2) << c.Name;
-    EXPECT_EQ(SpanListText(s.ColSpans[0][3]), c.After2) << c.Name;
-    EXPECT_EQ(SpanListText(s.ColSpans[0][0]), "[0,6)") << c.Name << ": colour 0 untouched";
-    EXPECT_EQ(SpanListText(s.RowSpans[c.Row][2]), "[0,1)") << c.Name << ": rows untouched";
+    EXPECT_EQ(MaskText(s.ColSpans[0][1]), c.Before) << c.Name << ": the guessed colour stays";
+    EXPECT_EQ(MaskText(s.ColSpans[0][2]), c.After2) << c.Name;
+    EXPECT_EQ(MaskText(s.ColSpans[0][3]), c.After2) << c.Name;
+    EXPECT_EQ(MaskText(s.ColSpans[0][0]), "[0,6)") << c.Name << ": colour 0 untouched";
+    EXPECT_EQ(MaskText(s.RowSpans[c.Row][2]), "[0,1)") << c.Name << ": rows untouched";
   }
 }
 
@@ -258,9 +250,9 @@ TEST(SolverDeduction, IsColorPossibleNeedsBothLines) {
   SolverFixture fix({"1", "1"}, {"1", "1"}, 3);
   SolverState& s = *fix.State;
   EXPECT_TRUE(IsColorPossible(s, 1, 0, 2));
-  ClearSpanList(s.Nodes, s.ColSpans[0][2]);
+  SetAllowed(s, LineKind::Column, 0, 2, 0);
   EXPECT_FALSE(IsColorPossible(s, 1, 0, 2));
-  ClearSpanList(s.Nodes, s.RowSpans[1][1]);
+  SetAllowed(s, LineKind::Row, 1, 1, 0);
   EXPECT_FALSE(IsColorPossible(s, 1, 0, 1));
   EXPECT_TRUE(IsColorPossible(s, 0, 0, 1));
   EXPECT_FALSE(IsColorPossible(s, 0, 0, 3)) << "colour outside the palette";

@@ -3,65 +3,22 @@
 #include <string>
 #include <vector>
 
+#include "OneLine.h"
+#include "ReferenceLineAnalysis.h"
 #include "SolverFixture.h"
+#include "SpanList.h"
 #include "solver/LineAnalysis.h"
 #include "solver/LineAnalysisSteps.h"
-#include "solver/Workspace.h"
 
 namespace {
-// One line of n cells, analysed as row 0 of a one-row puzzle or as column 0
-// of a one-column puzzle. The crossing lines have the clue 1 of colour 1 and
-// are untouched, so they allow every colour everywhere.
-struct OneLine {
-  std::unique_ptr<SolverFixture> Fix;
-  LineKind Kind;
-
-  OneLine(LineKind kind, const std::string& clues, const std::string& known, int colors)
-      : Kind(kind) {
-    const std::vector<std::string> crossing(known.size(), "1");
-    if (kind == LineKind::Row) {
-      Fix = std::make_unique<SolverFixture>(std::vector<std::string>{clues}, crossing, colors,
-                                            std::vector<std::string>{known});
-    } else {
-      std::vector<std::string> column;
-      for (char ch : known) column.push_back(std::string(1, ch));
-      Fix = std::make_unique<SolverFixture>(crossing, std::vector<std::string>{clues}, colors,
-                                            column);
-    }
-  }
-  SolverState& S() { return *Fix->State; }
-  std::string Cells() {
-    std::string text;
-    for (const std::string& row : PictureText(Fix->puzzle)) text += row;
-    return text;
-  }
-  SpanLists& Own() { return Kind == LineKind::Row ? S().RowSpans[0] : S().ColSpans[0]; }
-  // "x" at every position whose crossing line got its dirty flag.
-  std::string Marks() {
-    const LineFlags& dirty = Kind == LineKind::Row ? S().ColDirty : S().RowDirty;
-    std::string text;
-    for (bool d : dirty) text += d ? 'x' : '.';
-    return text;
-  }
-  bool Redrawn() { return (Kind == LineKind::Row ? S().RowRedraw : S().ColRedraw)[0]; }
-};
-
-std::string RangesText(const SpanList& ranges) {
+// Start masks as inclusive ranges of starts: "[0,4] [6,7]".
+std::string RangesText(LineMask starts) {
   std::string text;
-  for (const SpanNode* node = ranges.First; node; node = node->Next)
-    text += (text.empty() ? "[" : " [") + std::to_string(node->Start) + ',' +
-            std::to_string(node->Stop) + ']';
+  ForEachRun(starts, [&](int first, int stop) {
+    text +=
+        (text.empty() ? "[" : " [") + std::to_string(first) + ',' + std::to_string(stop - 1) + ']';
+  });
   return text;
-}
-
-bool WorkspaceEmpty(const SolverState& s) {
-  for (const SpanList& list : s.StartRanges)
-    if (!list.Empty()) return false;
-  for (const SpanLists* lists :
-       {&s.CrossAllowed, &s.KnownRuns, &s.Reachable, &s.Certain, &s.Placed})
-    for (const SpanList& list : *lists)
-      if (!list.Empty()) return false;
-  return s.ForbiddenStarts.Empty() && s.Uncovered.Empty();
 }
 
 struct LineCase {
@@ -178,48 +135,52 @@ const LineCase kCases[] = {
     {"known colour without a clue", "1/1", "??2??", 3, {"[0,4]"}, nullptr, {}, 0, "", 255},
 };
 
+// The analysis and the reference it replaced, both held to the same table.
+struct Analysis {
+  const char* Name;
+  LineResult (*Analyze)(SolverState& s, LineKind kind, int index);
+};
+const Analysis kAnalyses[] = {{"placements", AnalyzeLine}, {"reference", ReferenceAnalyzeLine}};
+
 TEST(SolverLineAnalysis, StartRangesDecidedCellsSpansAndMarks) {
   for (const LineCase& c : kCases) {
-    for (LineKind kind : {LineKind::Row, LineKind::Column}) {
-      const std::string name =
-          std::string(c.Name) + (kind == LineKind::Row ? " (row)" : " (column)");
-      OneLine line(kind, c.Clues, c.Known, c.Colors);
-      SolverState& s = line.S();
+    for (const Analysis& analysis : kAnalyses)
+      for (LineKind kind : {LineKind::Row, LineKind::Column}) {
+        const std::string name = std::string(c.Name) +
+                                 (kind == LineKind::Row ? " (row, " : " (column, ") +
+                                 analysis.Name + ")";
+        OneLine line(kind, c.Clues, c.Known, c.Colors);
+        SolverState& s = line.S();
 
-      if (!c.StartRanges.empty()) {
-        const LineView view = MakeLineView(s, kind, 0);
-        CollectKnownRuns(s, view);
-        CollectCrossAllowed(s, view);
-        BuildStartRanges(s, view);
-        for (std::size_t m = 0; m < c.StartRanges.size(); ++m)
-          EXPECT_EQ(RangesText(s.StartRanges[m]), c.StartRanges[m]) << name << ", clue " << m;
-        FreeWorkLists(s);
-      }
+        if (!c.StartRanges.empty()) {
+          const LineView view = MakeLineView(s, kind, 0);
+          CollectLineMasks(s, view);
+          for (std::size_t m = 0; m < c.StartRanges.size(); ++m)
+            EXPECT_EQ(RangesText(s.Masks.Starts[m]), c.StartRanges[m]) << name << ", clue " << m;
+        }
 
-      const LineResult result = AnalyzeLine(s, kind, 0);
-      EXPECT_EQ(s.LinesAnalysed, 1u) << name;
-      EXPECT_TRUE(WorkspaceEmpty(s)) << name;
-      if (c.After) {
-        ASSERT_FALSE(result.Conflict) << name;
-        EXPECT_EQ(line.Cells(), c.After) << name;
-        for (std::size_t color = 0; color < c.Spans.size(); ++color)
-          EXPECT_EQ(SpanListText(line.Own()[color]), c.Spans[color])
-              << name << ", colour " << color;
-        EXPECT_EQ(result.LineMarks, c.LineMarks) << name;
-        EXPECT_EQ(line.Marks(), c.Marks) << name;
-        EXPECT_TRUE(line.Redrawn()) << name;
-      } else {
-        ASSERT_TRUE(result.Conflict) << name;
-        EXPECT_EQ(result.ConflictClue, c.ConflictClue) << name;
-        // Nothing is written on a conflict.
-        EXPECT_EQ(line.Cells(), c.Known) << name;
-        for (int color = 0; color < c.Colors; ++color)
-          EXPECT_EQ(SpanListText(line.Own()[color]), "[0," + std::to_string(strlen(c.Known)) + ")")
-              << name;
-        EXPECT_EQ(line.Marks().find('x'), std::string::npos) << name;
-        EXPECT_FALSE(line.Redrawn()) << name;
+        const LineResult result = analysis.Analyze(s, kind, 0);
+        EXPECT_EQ(s.LinesAnalysed, 1u) << name;
+        if (c.After) {
+          ASSERT_FALSE(result.Conflict) << name;
+          EXPECT_EQ(line.Cells(), c.After) << name;
+          for (std::size_t color = 0; color < c.Spans.size(); ++color)
+            EXPECT_EQ(MaskText(line.Own()[color]), c.Spans[color]) << name << ", colour " << color;
+          EXPECT_EQ(result.LineMarks, c.LineMarks) << name;
+          EXPECT_EQ(line.Marks(), c.Marks) << name;
+          EXPECT_TRUE(line.Redrawn()) << name;
+        } else {
+          ASSERT_TRUE(result.Conflict) << name;
+          EXPECT_EQ(result.ConflictClue, c.ConflictClue) << name;
+          // Nothing is written on a conflict.
+          EXPECT_EQ(line.Cells(), c.Known) << name;
+          for (int color = 0; color < c.Colors; ++color)
+            EXPECT_EQ(MaskText(line.Own()[color]), "[0," + std::to_string(strlen(c.Known)) + ")")
+                << name;
+          EXPECT_EQ(line.Marks().find('x'), std::string::npos) << name;
+          EXPECT_FALSE(line.Redrawn()) << name;
+        }
       }
-    }
   }
 }
 
@@ -229,28 +190,27 @@ TEST(SolverLineAnalysis, CrossingLinesLimitTheStarts) {
   SolverFixture fix({"3"}, {"1", "1", "1", "1", "1", "1"});
   SolverState& s = *fix.State;
   // Columns 0 and 4 no longer allow colour 1 in row 0.
-  ClearSpanList(s.Nodes, s.ColSpans[0][1]);
-  ClearSpanList(s.Nodes, s.ColSpans[4][1]);
+  SetAllowed(s, LineKind::Column, 0, 1, 0);
+  SetAllowed(s, LineKind::Column, 4, 1, 0);
   const LineResult result = AnalyzeLine(s, LineKind::Row, 0);
   ASSERT_FALSE(result.Conflict);
   EXPECT_EQ(PictureText(fix.puzzle)[0], ".###..");
-  EXPECT_EQ(SpanListText(s.RowSpans[0][1]), "[1,4)");
+  EXPECT_EQ(MaskText(s.RowSpans[0][1]), "[1,4)");
   EXPECT_EQ(result.LineMarks, 6);  // every cell of the row is newly decided
 }
 
 TEST(SolverLineAnalysis, ColourZeroListIsEmptiedAndLaterCallsStartClean) {
   SolverFixture fix({"1 1"}, {"1", "1", "1"});
   SolverState& s = *fix.State;
-  EXPECT_EQ(SpanListText(s.RowSpans[0][0]), "[0,3)");
+  EXPECT_EQ(MaskText(s.RowSpans[0][0]), "[0,3)");
   ASSERT_FALSE(AnalyzeLine(s, LineKind::Row, 0).Conflict);
   EXPECT_EQ(PictureText(fix.puzzle)[0], "#.#");
-  EXPECT_EQ(SpanListText(s.RowSpans[0][0]), "");
+  EXPECT_EQ(MaskText(s.RowSpans[0][0]), "");
   // A second analysis of the solved line finds nothing new.
   s.ColDirty.assign(3, false);
   const LineResult again = AnalyzeLine(s, LineKind::Row, 0);
   ASSERT_FALSE(again.Conflict);
   EXPECT_EQ(again.LineMarks, 0);
   EXPECT_EQ(s.LinesAnalysed, 2u);
-  EXPECT_TRUE(WorkspaceEmpty(s));
 }
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "SearchTestHost.h"
 #include "SolverFixture.h"
+#include "SpanList.h"
 #include "solver/Build.h"
 #include "solver/Deduction.h"
 #include "solver/Search.h"
@@ -184,9 +185,8 @@ TEST(Search, NextAlternativeTriesEveryAllowedColourInOrderThenGoesBack) {
   // Four colours; colour 2 is no longer allowed at (0,0) by its row.
   SolverFixture fix({"1/1 1/2 1/3", "1/1"}, {"1/1", "1/2", "1/3", "1/1"}, 4);
   SolverState& s = *fix.State;
-  ClearSpanList(s.Nodes, s.RowSpans[0][2]);
-  const std::size_t liveBefore = s.Nodes.LiveCount();
-  const std::string colSpansBefore = SpanListText(s.ColSpans[0][3]);
+  SetAllowed(s, LineKind::Row, 0, 2, 0);
+  const std::string colSpansBefore = MaskText(s.ColSpans[0][3]);
 
   Search search(s);
   PushGuess(search, {0, 0});
@@ -203,9 +203,9 @@ TEST(Search, NextAlternativeTriesEveryAllowedColourInOrderThenGoesBack) {
   EXPECT_FALSE(s.StateTop);
   // Each return restores the state from before the guess and blanks the grid.
   EXPECT_EQ(fix.puzzle.Picture[0][0], kUndetermined);
-  EXPECT_EQ(SpanListText(s.ColSpans[0][3]), colSpansBefore);
+  EXPECT_EQ(MaskText(s.ColSpans[0][3]), colSpansBefore);
+  EXPECT_TRUE(SolverFixture::CopiesAgree(s));
   EXPECT_EQ(fix.Host.Blanks, 3);
-  EXPECT_EQ(s.Nodes.LiveCount(), liveBefore);
   EXPECT_FALSE(search.Rebuild);
 }
 
@@ -236,25 +236,26 @@ TEST(Search, GoingBackToAnOlderGuessRestoresItsStateAndAsksForARebuild) {
   EXPECT_FALSE(NextAlternative(search));
 }
 
-TEST(Search, SavedStatesCopyColouredListsAndGiveTheirNodesBack) {
+TEST(Search, SavedStatesRestoreTheColouredMasksAndTheirCopies) {
   SolverFixture fix({"1/1 1/2", "2/2"}, {"1/1", "1/2", "1/2"}, 3);
   SolverState& s = *fix.State;
-  const std::size_t live = s.Nodes.LiveCount();
   PushState(s);
-  // Two lines of each kind would be copied per colour 1 and 2; colour 0 is not saved.
-  EXPECT_EQ(s.Nodes.LiveCount(), live + 2 * 2 + 3 * 2);
-  EXPECT_TRUE(s.StateTop->RowSpans[0][0].Empty());
   SetCellForSearch(s, 0, 1, 2);
-  EXPECT_EQ(SpanListText(s.ColSpans[1][1]), "[1,2)");
+  EXPECT_EQ(MaskText(s.ColSpans[1][1]), "[1,2)");
+  EXPECT_EQ(MaskText(s.ColSpansOfRow[0][1]), "[0,1) [2,3)");
+  // Colour 0 is the analysis's own business: a restore leaves it alone.
+  SetAllowed(s, LineKind::Row, 1, 0, 0);
   RestoreState(s);
-  EXPECT_EQ(SpanListText(s.ColSpans[1][1]), "[0,2)");
+  EXPECT_EQ(MaskText(s.ColSpans[1][1]), "[0,2)");
+  EXPECT_EQ(MaskText(s.ColSpansOfRow[0][1]), "[0,3)");
+  EXPECT_EQ(MaskText(s.RowSpans[1][0]), "");
+  EXPECT_TRUE(SolverFixture::CopiesAgree(s));
   EXPECT_EQ(fix.puzzle.Picture[0][1], kUndetermined);
   ASSERT_TRUE(s.StateTop);  // restoring keeps the record
   PushState(s);
   PopState(s);
   PopState(s);
   EXPECT_FALSE(s.StateTop);
-  EXPECT_EQ(s.Nodes.LiveCount(), live);
 }
 
 // For the record only: the process's resident memory as the system reports it.
@@ -264,6 +265,12 @@ std::string ResidentSetSize() {
     if (line.rfind("VmRSS:", 0) == 0)
       return line.substr(6 + line.substr(6).find_first_not_of(" \t"));
   return "?";
+}
+
+std::size_t SavedStates(const SolverState& s) {
+  std::size_t count = 0;
+  for (const StateStack* record = s.StateTop.get(); record; record = record->Next.get()) ++count;
+  return count;
 }
 
 // Keeps nothing per call, so the memory figures are the solver's own.
@@ -293,35 +300,35 @@ TEST(Search, AThousandSolutionsKeepTheSavedStatesBounded) {
   s.RowDirty.assign(s.RowDirty.size(), true);
   s.ColDirty.assign(s.ColDirty.size(), true);
   ASSERT_EQ(RunDeduction(s), DeductionResult::Stalled);
-  const std::size_t liveBefore = s.Nodes.LiveCount();
+  const std::size_t savedBefore = SavedStates(s);
 
   std::set<std::size_t> distinct;  // hashes of the pictures shown
-  std::size_t shown = 0, liveAt100 = 0, liveAt1000 = 0, peak = 0;
+  std::size_t shown = 0, savedAt100 = 0, savedAt1000 = 0, peak = 0;
   std::string rssAt100, rssAt1000;
   host.OnQuestion = [&]() -> bool {
     std::string picture;
     for (const ByteRow& row : puzzle.Picture) picture.append(row.begin(), row.end());
     EXPECT_EQ(picture.find(char(kUndetermined)), std::string::npos);
     distinct.insert(std::hash<std::string>{}(picture));
-    const std::size_t live = s.Nodes.LiveCount();
-    peak = std::max(peak, live);
+    const std::size_t saved = SavedStates(s);
+    peak = std::max(peak, saved);
     ++shown;
-    if (shown == 100) liveAt100 = live, rssAt100 = ResidentSetSize();
-    if (shown == 1000) liveAt1000 = live, rssAt1000 = ResidentSetSize();
+    if (shown == 100) savedAt100 = saved, rssAt100 = ResidentSetSize();
+    if (shown == 1000) savedAt1000 = saved, rssAt1000 = ResidentSetSize();
     return shown < 1000;
   };
   SearchVariants(s);
   ASSERT_EQ(shown, 1000u);
   EXPECT_EQ(s.VariantCount, 1000u);
   EXPECT_EQ(distinct.size(), 1000u);
-  std::cout << "live span nodes: " << liveBefore << " before the search, " << liveAt100
-            << " at solution 100, " << liveAt1000 << " at 1000, peak " << peak
+  std::cout << "saved states: " << savedBefore << " before the search, " << savedAt100
+            << " at solution 100, " << savedAt1000 << " at 1000, peak " << peak
             << "; resident memory " << rssAt100 << " at 100, " << rssAt1000 << " at 1000\n";
   // The stack grows and shrinks with the depth only: no growth with the count.
-  EXPECT_LE(liveAt1000, liveAt100 * 3 / 2);
-  EXPECT_LE(peak, liveAt100 * 3 / 2);
+  EXPECT_LE(savedAt1000, savedAt100 * 3 / 2);
+  EXPECT_LE(peak, savedAt100 * 3 / 2);
   ReleaseWorkingState(s);
-  EXPECT_EQ(s.Nodes.LiveCount(), 0u) << "every saved state is given back";
+  EXPECT_EQ(SavedStates(s), 0u) << "every saved state is given back";
   EXPECT_FALSE(s.StateTop);
 }
 }  // namespace

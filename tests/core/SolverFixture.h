@@ -27,6 +27,17 @@ struct SolverFixture {
     EXPECT_FALSE(failure) << *failure;
   }
 
+  // The crossing lines' copies of the span masks say what the masks say.
+  static bool CopiesAgree(const SolverState& s) {
+    for (std::size_t r = 0; r < s.RowSpans.size(); ++r)
+      for (std::size_t c = 0; c < s.ColSpans.size(); ++c)
+        for (std::size_t x = 0; x < s.RowSpans[r].size(); ++x)
+          if (HasBit(s.RowSpans[r][x], int(c)) != HasBit(s.RowSpansOfCol[c][x], int(r)) ||
+              HasBit(s.ColSpans[c][x], int(r)) != HasBit(s.ColSpansOfRow[r][x], int(c)))
+            return false;
+    return true;
+  }
+
   void MarkAllDirty() {
     State->RowDirty.assign(State->RowDirty.size(), true);
     State->ColDirty.assign(State->ColDirty.size(), true);

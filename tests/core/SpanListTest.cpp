@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "solver/SpanList.h"
+#include "SpanList.h"
 
 namespace {
 using Spans = std::vector<std::pair<int, int>>;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "solver/SpanNode.h"
+#include "SpanNode.h"
 
 // Hands out span nodes from large chunks and takes them back on a free list.
 // The line analysis creates and drops thousands of nodes per second; going to

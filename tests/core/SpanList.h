@@ -1,12 +1,14 @@
 #pragma once
 #include <string>
 
-#include "solver/SpanNode.h"
-#include "solver/SpanPool.h"
+#include "SpanNode.h"
+#include "SpanPool.h"
+#include "solver/LineMask.h"
 
-// Operations on sorted span lists. Spans of one line analysis arrive in
-// increasing order, so the updates search from Last backwards and usually
-// stop at once.
+// Sorted span lists, as the former line analysis kept its sets of positions;
+// the reference analysis of the tests still does. Spans of one line analysis
+// arrive in increasing order, so the updates search from Last backwards and
+// usually stop at once.
 
 // The small operations below are inline: the line analysis calls them for
 // nearly every cell of every line it examines.
@@ -92,5 +94,10 @@ void RemoveSpan(SpanPool& pool, SpanList& list, int a, int b);
 // to := a node-by-node copy of from; whatever to held is released first.
 void CopySpanList(SpanPool& pool, const SpanList& from, SpanList& to);
 
+// The positions of list's spans.
+LineMask MaskOfSpans(const SpanList& list);
+
 // "[0,3) [7,10)", "" for an empty list; for tests and diagnostics.
 std::string SpanListText(const SpanList& list);
+// The same for the positions of a mask.
+std::string MaskText(LineMask mask);

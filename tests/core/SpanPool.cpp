@@ -1,4 +1,4 @@
-#include "solver/SpanPool.h"
+#include "SpanPool.h"
 
 namespace {
 constexpr std::size_t kChunkNodes = 4096;

@@ -1,4 +1,4 @@
-#include "solver/SpanList.h"
+#include "SpanList.h"
 
 #include <algorithm>
 
@@ -56,5 +56,20 @@ std::string SpanListText(const SpanList& list) {
     if (!text.empty()) text += ' ';
     text += '[' + std::to_string(node->Start) + ',' + std::to_string(node->Stop) + ')';
   }
+  return text;
+}
+
+LineMask MaskOfSpans(const SpanList& list) {
+  LineMask mask = 0;
+  for (const SpanNode* span = list.First; span; span = span->Next)
+    mask |= MaskOfRange(span->Start, span->Stop - 1);
+  return mask;
+}
+
+std::string MaskText(LineMask mask) {
+  std::string text;
+  ForEachRun(mask, [&](int start, int stop) {
+    text += (text.empty() ? "[" : " [") + std::to_string(start) + ',' + std::to_string(stop) + ')';
+  });
   return text;
 }
