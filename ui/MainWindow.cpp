@@ -24,6 +24,7 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, SettingsOpener openS
   setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(AppTitle());
   clock_.start();
+  frameClock_ = [this] { return NowMs(); };
   BuildControls();
   BuildMenu();
   // The designed client area; the menu bar lies above it.
@@ -54,10 +55,7 @@ bool MainWindow::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) playIntroOnce();
   if (e->type() == QEvent::Show && placeAgainOnFirstShow_) {
     placeAgainOnFirstShow_ = false;
-    // The frame is known only once the platform has shown the window.
-    QTimer::singleShot(0, this, [this] {
-      if (windowState() == Qt::WindowNoState) ApplyOuterGeometry(*this, startGeometry_);
-    });
+    PlaceStoredFrameOnceFramed();
   }
   return QMainWindow::event(e);
 }

@@ -19,6 +19,7 @@
 #include "solver/SolverFlags.h"
 #include "solver/SolverHost.h"
 #include "ui/AppState.h"
+#include "ui/FramePacer.h"
 #include "ui/MenuItemsLock.h"
 
 class QAction;
@@ -114,12 +115,16 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   void PaintCellDirect(int row, int col, std::uint8_t value) override;
   void RepaintPicture() override;
   void BlankUndetermined() override;
+  void ShowPainting() override;
   void SetStatusText(int panel, const std::string& text) override;
   bool Confirm(const std::string& text) override;
   void ShowMessage(const std::string& text) override;
   void ProcessMessages() override;
   void SetSearchControls(bool searching) override;
   std::uint32_t NowMs() override;
+  // The clock that paces a build's screen updates and message pumps; NowMs
+  // unless a test fixes it.
+  void SetFrameClock(std::function<std::uint32_t()> clock) { frameClock_ = std::move(clock); }
 
   // IntroWindow: the intro turns this window into its stage.
   QRect OuterGeometry() const override;
@@ -187,9 +192,31 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   // The stored outer frame, placed again once the first show tells the
   // frame's size; unset when the window keeps its designed geometry.
   bool placeAgainOnFirstShow_ = false;
+  void PlaceStoredFrameOnceFramed(int triesLeft = 25);
   WindowGeometry startGeometry_;
   QElapsedTimer clock_;
   bool searching_ = false;
+
+  // A running build's drawing: cells queued by PaintCellDirect are painted
+  // together at the end of their redraw moment; what the canvas shows of each
+  // picture cell (row-major, -1 unknown) lets painting skip cells whose look
+  // would not change; the screen gets the changed area at most once a frame
+  // and everything before a question, a message or a full repaint.
+  struct QueuedCell {
+    int Row, Col;
+    std::uint8_t Value;
+  };
+  std::vector<QueuedCell> queuedCells_;
+  std::vector<std::int16_t> shownCells_;
+  QRect unshownPicture_;
+  bool unshownStatus_ = false;
+  FramePacer screenPacer_;
+  FramePacer pumpPacer_;
+  std::function<std::uint32_t()> frameClock_;
+  std::int16_t& ShownCell(int row, int col);
+  void DrawQueuedCells();
+  void PaceScreen();
+  void ShowOnScreenNow();
   // Enabled states of the menu items, kept while the search disables them.
   MenuItemsLock searchMenuLock_;
 

@@ -28,6 +28,8 @@ void MainWindow::DrawColumnClueCell(QPainter& painter, int col, int row, const Q
 void MainWindow::DrawPictureCell(QPainter& painter, int col, int row, const QRect& rect) {
   if (!Holds(puzzle.Picture, row, col)) return;
   PaintPictureCell(painter, rect, puzzle.Picture[row][col], puzzle, settings.ZeroCell);
+  // Painting the same value straight over this look leaves it as it is.
+  ShownCell(row, col) = puzzle.Picture[row][col];
 }
 
 void MainWindow::DrawStatusPanel(QPainter& painter, int panel, const QRect& rect) {
@@ -36,21 +38,83 @@ void MainWindow::DrawStatusPanel(QPainter& painter, int panel, const QRect& rect
   PaintColorSwatch(painter, rect, settings.ColorMode, puzzle.Palette[settings.CurrentColor]);
 }
 
+// Direct painting of one value is idempotent (a fill, a cross of black pixels,
+// or nothing), so a cell already showing the value needs no painting: the
+// cost of a redraw follows the cells that changed, not the length of the
+// lines redrawn.
+std::int16_t& MainWindow::ShownCell(int row, int col) {
+  const std::size_t cells = static_cast<std::size_t>(puzzle.RowCount) * puzzle.ColCount;
+  if (shownCells_.size() != cells) shownCells_.assign(cells, -1);
+  return shownCells_[static_cast<std::size_t>(row) * puzzle.ColCount + col];
+}
+
 void MainWindow::PaintCellDirect(int row, int col, std::uint8_t value) {
-  if (!Holds(puzzle.Picture, row, col)) return;
-  const QRect cell = pictureGrid->CellRect(col, row);
-  pictureGrid->PaintDirect(cell, [&](QPainter& painter) {
-    PaintPictureCellDirect(painter, cell, value, puzzle, settings.ZeroCell);
+  if (!Holds(puzzle.Picture, row, col) || row >= puzzle.RowCount || col >= puzzle.ColCount) return;
+  std::int16_t& shown = ShownCell(row, col);
+  if (shown == value) return;
+  shown = value;
+  queuedCells_.push_back({row, col, value});
+}
+
+void MainWindow::DrawQueuedCells() {
+  if (queuedCells_.empty()) return;
+  QRect area;
+  for (const QueuedCell& cell : queuedCells_) area |= pictureGrid->CellRect(cell.Col, cell.Row);
+  pictureGrid->PaintDirect(area, [this](QPainter& painter) {
+    for (const QueuedCell& cell : queuedCells_)
+      PaintPictureCellDirect(painter, pictureGrid->CellRect(cell.Col, cell.Row), cell.Value, puzzle,
+                             settings.ZeroCell);
   });
+  queuedCells_.clear();
+  unshownPicture_ |= area;
+}
+
+void MainWindow::ShowPainting() {
+  DrawQueuedCells();
+  PaceScreen();
 }
 
 void MainWindow::BlankUndetermined() {
-  pictureGrid->PaintDirect(pictureGrid->rect(), [this](QPainter& painter) {
-    for (int r = 0; r < puzzle.RowCount && r < MatrixRows(puzzle.Picture); ++r)
-      for (int c = 0; c < puzzle.ColCount && c < MatrixCols(puzzle.Picture); ++c)
-        if (puzzle.Picture[r][c] == kUndetermined)
-          painter.fillRect(pictureGrid->CellRect(c, r), Qt::white);
-  });
+  DrawQueuedCells();
+  // A cell showing the undetermined value is already white when that value's
+  // palette colour is plain white.
+  const bool undeterminedIsWhite = puzzle.Palette[kUndetermined] == kWhite;
+  const int rows = std::min<int>(puzzle.RowCount, MatrixRows(puzzle.Picture));
+  const int cols = std::min<int>(puzzle.ColCount, MatrixCols(puzzle.Picture));
+  QRect area;
+  std::vector<QRect> cells;
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      if (puzzle.Picture[r][c] != kUndetermined) continue;
+      std::int16_t& shown = ShownCell(r, c);
+      if (undeterminedIsWhite && shown == kUndetermined) continue;
+      shown = undeterminedIsWhite ? kUndetermined : -1;
+      cells.push_back(pictureGrid->CellRect(c, r));
+      area |= cells.back();
+    }
+  if (!cells.empty())
+    pictureGrid->PaintDirect(area, [&cells](QPainter& painter) {
+      for (const QRect& cell : cells) painter.fillRect(cell, Qt::white);
+    });
+  unshownPicture_ |= area;
+  PaceScreen();
 }
 
-void MainWindow::RepaintPicture() { pictureGrid->RenderNow(); }
+void MainWindow::RepaintPicture() {
+  queuedCells_.clear();
+  unshownPicture_ = QRect();
+  pictureGrid->RenderNow();
+  ShowOnScreenNow();
+}
+
+void MainWindow::PaceScreen() {
+  if (screenPacer_.Take(frameClock_())) ShowOnScreenNow();
+}
+
+void MainWindow::ShowOnScreenNow() {
+  DrawQueuedCells();
+  if (!unshownPicture_.isEmpty()) pictureGrid->ShowCanvas(unshownPicture_);
+  unshownPicture_ = QRect();
+  if (unshownStatus_) statusPanels->repaint();
+  unshownStatus_ = false;
+}

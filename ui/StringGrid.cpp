@@ -100,7 +100,12 @@ void StringGrid::PaintDirect(const QRect& area, const std::function<void(QPainte
     paint(painter);
   }
   direct_ += area;
-  repaint(area);
+}
+
+void StringGrid::ShowCanvas(const QRect& area) {
+  EnsureCanvas();
+  direct_ += area;
+  if (isVisible()) repaint(area);
 }
 
 bool StringGrid::event(QEvent* e) {
@@ -128,7 +133,7 @@ bool StringGrid::event(QEvent* e) {
 void StringGrid::paintEvent(QPaintEvent* e) {
   EnsureCanvas();
   const QRegion fromModel = e->region() - direct_;
-  direct_ = QRegion();
+  direct_ -= e->region();
   if (!fromModel.isEmpty()) Render(fromModel);
   QPainter painter(this);
   for (const QRect& r : e->region()) painter.drawImage(r, canvas_, r);

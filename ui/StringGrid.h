@@ -18,8 +18,9 @@ class QPainter;
 // The grid shows a canvas image. Three ways to get pixels on screen:
 //  - update(): later, every damaged cell is drawn again through DrawCell;
 //  - RenderNow(): at once, every cell drawn again through DrawCell;
-//  - PaintDirect(): at once, straight onto the canvas without DrawCell, for
-//    code that runs without the event loop (the solver).
+//  - PaintDirect() then ShowCanvas(): straight onto the canvas without
+//    DrawCell, for code that runs without the event loop (the solver); many
+//    paintings can reach the screen in one ShowCanvas.
 class StringGrid : public QWidget {
   Q_OBJECT
  public:
@@ -71,8 +72,12 @@ class StringGrid : public QWidget {
   void SetSelectCell(SelectCellFn select) { selectCell_ = std::move(select); }
 
   void RenderNow();
-  // Runs paint on the canvas, then shows area at once.
+  // Runs paint on the canvas, which keeps area as painted (a later paint event
+  // shows it instead of drawing it again); the screen shows it from the next
+  // paint event, or at once by ShowCanvas.
   void PaintDirect(const QRect& area, const std::function<void(QPainter&)>& paint);
+  // Shows the canvas within area on screen at once.
+  void ShowCanvas(const QRect& area);
   // What the grid shows (last rendering plus direct painting).
   const QImage& Canvas() const { return canvas_; }
 
@@ -118,5 +123,5 @@ class StringGrid : public QWidget {
   DrawCellFn drawCell_;
   SelectCellFn selectCell_;
   QImage canvas_;
-  QRegion direct_;  // painted straight onto the canvas since the last paint event
+  QRegion direct_;  // painted straight onto the canvas and not yet shown
 };
