@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include "ui/AppState.h"
 #include "ui/MainWindow.h"
 #include "ui/Prompter.h"
+#include "ui/StatusPanels.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -47,6 +49,14 @@ struct Options {
 
 double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Processor time of this process: on a machine shared with other work the
+// elapsed time says as much about the others as about the build.
+double CpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
 }
 
 // Answers as tessellon-solve does: the file asked for in "Открыть", OK to
@@ -74,7 +84,8 @@ class BenchPrompter : public Prompter {
   unsigned wanted_;
 };
 
-// The child's side of a window build: one line "ms solutions same|differs".
+// The child's side of a window build: one line "ms cpu_ms same|differs",
+// the last word comparing the picture with the engine-only build's.
 int WindowBuildChild(int argc, char** argv, const std::string& path, int degree,
                      unsigned solutions) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -95,19 +106,22 @@ int WindowBuildChild(int argc, char** argv, const std::string& path, int degree,
   state.settings.PaintingDegree = static_cast<std::uint8_t>(degree);
 
   const auto start = Clock::now();
+  const double cpuStart = CpuMs();
   form.build();
   const double ms = MsSince(start);
+  const double cpuMs = CpuMs() - cpuStart;
 
   SolveOptions solve;
   solve.MaxSolutions = solutions;
   const SolveReport engine = SolvePuzzleFile(path, solve);
   const bool same = engine.Picture == state.puzzle.Picture;
-  std::printf("%.1f %u %s\n", ms, prompter.seen, same ? "same" : "differs");
+  std::printf("%.1f %.1f %s %s\n", ms, cpuMs, same ? "same" : "differs",
+              form.statusPanels->PanelText(0).toStdString().c_str());
   std::fflush(stdout);
   std::_Exit(0);  // the table needs nothing more; skip tearing the window down
 }
 
-// The child's side of an engine-only build: one line "ms engine_ms status".
+// The child's side of an engine-only build: one line "ms cpu_ms status".
 int EngineBuildChild(const std::string& path, unsigned solutions) {
   const ReadResult<LoadedPuzzle> loaded = ReadPuzzleFile(path);
   if (!loaded) {
@@ -117,9 +131,11 @@ int EngineBuildChild(const std::string& path, unsigned solutions) {
   SolveOptions solve;
   solve.MaxSolutions = solutions;
   const auto start = Clock::now();
-  const SolveReport report = SolveLoadedPuzzle(path, *loaded, solve);
+  const double cpuStart = CpuMs();
+  const SolveReport report = SolveLoadedPuzzle(path, loaded.value(), solve);
   const double ms = MsSince(start);
-  std::printf("%.1f %u %s\n", ms, report.TimeMs, StatusName(report.Status));
+  const double cpuMs = CpuMs() - cpuStart;
+  std::printf("%.1f %.1f %s %u\n", ms, cpuMs, StatusName(report.Status), report.TimeMs);
   std::fflush(stdout);
   return 0;
 }
@@ -163,18 +179,25 @@ std::string RunChild(const std::vector<std::string>& args, long timeoutMs) {
   return timedOut ? std::string() : received;
 }
 
+struct Times {
+  double Wall = -1;  // -1: over the time limit
+  double Cpu = -1;
+};
+
 struct Row {
   std::string Name;
-  double EngineMs = -1;  // wall time of the engine-only build
+  Times Engine;
   std::string Status;
-  double WindowMs[4] = {-1, -1, -1, -1};
+  Times Window[4];
   bool Same[4] = {true, true, true, true};
 };
 
-std::string Ratio(double window, double engine) {
-  if (window < 0) return "timeout";
+// "elapsed/processor" ratio of a window build to the engine-only one.
+std::string Ratio(const Times& window, const Times& engine) {
+  if (window.Wall < 0) return "timeout";
   char text[32];
-  std::snprintf(text, sizeof text, "%.2f", window / std::max(engine, 1.0));
+  std::snprintf(text, sizeof text, "%.2f/%.2f", window.Wall / std::max(engine.Wall, 1.0),
+                window.Cpu / std::max(engine.Cpu, 1.0));
   return text;
 }
 
@@ -236,30 +259,38 @@ int main(int argc, char** argv) {
   }
 
   const std::string solutions = std::to_string(options.Solutions);
-  std::printf("%-52s %9s %9s %9s %9s %9s %7s %7s %7s %7s\n", "puzzle", "engine", "полная",
-              "частичн.", "средняя", "отсутст.", "x0", "x1", "x2", "x3");
+  std::printf("Times in ms, elapsed/processor; ratios window / engine-only, elapsed/processor.\n");
+  std::printf("%-40s %14s", "puzzle", "engine-only");
+  for (const char* name : kDegreeNames) std::printf(" %14s", name);
+  for (int degree = 0; degree < 4; ++degree) std::printf(" %11s%d", "x", degree);
+  std::printf("\n");
   for (const std::string& file : options.Files) {
     Row row;
     row.Name = fs::path(file).stem().string();
     std::istringstream engine(
         RunChild({argv[0], "--engine-child", file, solutions}, options.TimeoutMs));
-    unsigned engineMs = 0;
-    if (!(engine >> row.EngineMs >> engineMs >> row.Status)) {
-      std::printf("%-52s engine-only build over the time limit or failed; left out\n",
+    if (!(engine >> row.Engine.Wall >> row.Engine.Cpu >> row.Status)) {
+      std::printf("%-40s engine-only build over the time limit or failed; left out\n",
                   row.Name.c_str());
       continue;
     }
-    if (fromCorpus && row.EngineMs < options.MinEngineMs && !ShownAlways(options, file)) continue;
+    if (fromCorpus && row.Engine.Wall < options.MinEngineMs && !ShownAlways(options, file))
+      continue;
     for (int degree = 0; degree < 4; ++degree) {
       std::istringstream window(RunChild(
           {argv[0], "--window-child", file, std::to_string(degree), solutions}, options.TimeoutMs));
-      unsigned seen = 0;
       std::string same;
-      if (window >> row.WindowMs[degree] >> seen >> same) row.Same[degree] = same == "same";
+      if (window >> row.Window[degree].Wall >> row.Window[degree].Cpu >> same)
+        row.Same[degree] = same == "same";
     }
-    std::printf("%-52s %9.1f", row.Name.c_str(), row.EngineMs);
-    for (double ms : row.WindowMs) std::printf(" %9.1f", ms);
-    for (double ms : row.WindowMs) std::printf(" %7s", Ratio(ms, row.EngineMs).c_str());
+    auto pair = [](const Times& t) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.0f/%.0f", t.Wall, t.Cpu);
+      return std::string(t.Wall < 0 ? "timeout" : text);
+    };
+    std::printf("%-40s %14s", row.Name.substr(0, 40).c_str(), pair(row.Engine).c_str());
+    for (const Times& t : row.Window) std::printf(" %14s", pair(t).c_str());
+    for (const Times& t : row.Window) std::printf(" %12s", Ratio(t, row.Engine).c_str());
     for (int degree = 0; degree < 4; ++degree)
       if (!row.Same[degree])
         std::printf("  (%s: the picture differs from the engine's)", kDegreeNames[degree]);

@@ -214,7 +214,7 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   FramePacer pumpPacer_;
   std::function<std::uint32_t()> frameClock_;
   std::int16_t& ShownCell(int row, int col);
-  void DrawQueuedCells();
+  void DrawQueuedCells(bool blank = false);  // blank: white, whatever the values
   void PaceScreen();
   void ShowOnScreenNow();
   // Enabled states of the menu items, kept while the search disables them.

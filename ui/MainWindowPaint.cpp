@@ -56,15 +56,20 @@ void MainWindow::PaintCellDirect(int row, int col, std::uint8_t value) {
   queuedCells_.push_back({row, col, value});
 }
 
-void MainWindow::DrawQueuedCells() {
+void MainWindow::DrawQueuedCells(bool blank) {
   if (queuedCells_.empty()) return;
   QRect area;
   for (const QueuedCell& cell : queuedCells_) area |= pictureGrid->CellRect(cell.Col, cell.Row);
-  pictureGrid->PaintDirect(area, [this](QPainter& painter) {
-    for (const QueuedCell& cell : queuedCells_)
-      PaintPictureCellDirect(painter, pictureGrid->CellRect(cell.Col, cell.Row), cell.Value, puzzle,
-                             settings.ZeroCell);
-  });
+  QImage& canvas = pictureGrid->CanvasToPaintDirect(area);
+  for (const QueuedCell& cell : queuedCells_) {
+    const QRect rect = pictureGrid->CellRect(cell.Col, cell.Row);
+    if (blank) {
+      FillCellPixels(canvas, rect, qRgb(255, 255, 255));
+    } else if (!PaintPictureCellDirect(canvas, rect, cell.Value, puzzle, settings.ZeroCell)) {
+      QPainter painter(&canvas);
+      PaintPictureCellDirect(painter, rect, cell.Value, puzzle, settings.ZeroCell);
+    }
+  }
   queuedCells_.clear();
   unshownPicture_ |= area;
 }
@@ -81,22 +86,15 @@ void MainWindow::BlankUndetermined() {
   const bool undeterminedIsWhite = puzzle.Palette[kUndetermined] == kWhite;
   const int rows = std::min<int>(puzzle.RowCount, MatrixRows(puzzle.Picture));
   const int cols = std::min<int>(puzzle.ColCount, MatrixCols(puzzle.Picture));
-  QRect area;
-  std::vector<QRect> cells;
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c) {
       if (puzzle.Picture[r][c] != kUndetermined) continue;
       std::int16_t& shown = ShownCell(r, c);
       if (undeterminedIsWhite && shown == kUndetermined) continue;
       shown = undeterminedIsWhite ? kUndetermined : -1;
-      cells.push_back(pictureGrid->CellRect(c, r));
-      area |= cells.back();
+      queuedCells_.push_back({r, c, kUndetermined});
     }
-  if (!cells.empty())
-    pictureGrid->PaintDirect(area, [&cells](QPainter& painter) {
-      for (const QRect& cell : cells) painter.fillRect(cell, Qt::white);
-    });
-  unshownPicture_ |= area;
+  DrawQueuedCells(true);
   PaceScreen();
 }
 

@@ -102,6 +102,12 @@ void StringGrid::PaintDirect(const QRect& area, const std::function<void(QPainte
   direct_ += area;
 }
 
+QImage& StringGrid::CanvasToPaintDirect(const QRect& area) {
+  EnsureCanvas();
+  direct_ += area;
+  return canvas_;
+}
+
 void StringGrid::ShowCanvas(const QRect& area) {
   EnsureCanvas();
   direct_ += area;

@@ -76,6 +76,9 @@ class StringGrid : public QWidget {
   // shows it instead of drawing it again); the screen shows it from the next
   // paint event, or at once by ShowCanvas.
   void PaintDirect(const QRect& area, const std::function<void(QPainter&)>& paint);
+  // The same for code that writes the canvas's pixels itself (many cells at
+  // a time): the canvas to write within area, kept as painted there.
+  QImage& CanvasToPaintDirect(const QRect& area);
   // Shows the canvas within area on screen at once.
   void ShowCanvas(const QRect& area);
   // What the grid shows (last rendering plus direct painting).
