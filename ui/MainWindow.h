@@ -192,7 +192,7 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   // The stored outer frame, placed again once the first show tells the
   // frame's size; unset when the window keeps its designed geometry.
   bool placeAgainOnFirstShow_ = false;
-  void PlaceStoredFrameOnceFramed(int triesLeft = 50);
+  void PlaceStoredFrameOnceFramed(int triesLeft = 250);
   WindowGeometry startGeometry_;
   QElapsedTimer clock_;
   bool searching_ = false;

@@ -36,20 +36,14 @@ wait_for() {
   return 1
 }
 
-# A display number nobody uses.
-display=""
-for n in $(seq 91 150); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-    display=":$n"
-    break
-  fi
-done
-[ -n "$display" ] || { echo "no free display number"; exit 1; }
-
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display number itself and writes it to the pipe, so that
+# runs side by side never meet on one server.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-export DISPLAY="$display"
-wait_for 100 xprop -root || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+number="$(timeout 20 head -n 1 "$work/display")" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$number"
+wait_for 100 xprop -root || { echo "Xvfb did not answer"; cat "$work/xvfb.log"; exit 1; }
 openbox >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 wait_for 100 xprop -root _NET_SUPPORTING_WM_CHECK -notype \
@@ -90,6 +84,16 @@ stored_geometry() {
   echo "${values[*]}"
 }
 
+# The outer size of a window as the settings keep it, height and width:
+# the client area and the frame extents the window manager set.
+frame_size() {
+  local width height extents left right top bottom
+  eval "$(xdotool getwindowgeometry --shell "$1" | tr 'A-Z' 'a-z' | grep -E '^(width|height)=')"
+  extents="$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')"
+  IFS=, read -r left right top bottom <<<"${extents:-0,0,0,0}"
+  echo "$((height + top + bottom)) $((width + left + right))"
+}
+
 expected="$(stored_geometry)"
 echo "stored before: $expected"
 for run in 1 2 3; do
@@ -97,9 +101,13 @@ for run in 1 2 3; do
   app_pid=$!
   window="$(timeout 20 xdotool search --sync --onlyvisible --name '^Тесселлон$' | head -n 1)" \
     || { echo "run $run: the main window did not appear"; cat "$work/app$run.log"; exit 1; }
-  # Let the window manager frame it and the program settle its placement.
-  sleep 1.5
-  echo "run $run: on screen $(xdotool getwindowgeometry "$window" | tr '\n' ' ')"
+  # Let the window manager frame it and the program settle its placement
+  # (a loaded machine may take a while); the check is on what is stored.
+  for ((i = 0; i < 150; ++i)); do
+    [ "$(frame_size "$window") $(echo "$expected" | cut -d' ' -f3-)" = "$expected" ] && break
+    sleep 0.1
+  done
+  echo "run $run: frame size on screen $(frame_size "$window")"
   # Alt+F4 makes openbox ask the window to close, as the close box does.
   xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
   for ((i = 0; i < 100; ++i)); do
