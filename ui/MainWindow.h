@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -209,7 +210,7 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   std::vector<QueuedCell> queuedCells_;
   std::vector<std::int16_t> shownCells_;
   QRect unshownPicture_;
-  bool unshownStatus_ = false;
+  std::map<int, std::string> unshownStatus_;  // panel texts not yet on the bar
   FramePacer screenPacer_;
   FramePacer pumpPacer_;
   std::function<std::uint32_t()> frameClock_;

@@ -10,8 +10,7 @@
 // The engine reports its time at every exit, thousands of times in a search;
 // the bar reaches the screen with the picture, at most once a frame.
 void MainWindow::SetStatusText(int panel, const std::string& text) {
-  statusPanels->SetPanelText(panel, QString::fromStdString(text));
-  unshownStatus_ = true;
+  unshownStatus_[panel] = text;
   PaceScreen();
 }
 

@@ -113,6 +113,9 @@ void MainWindow::ShowOnScreenNow() {
   DrawQueuedCells();
   if (!unshownPicture_.isEmpty()) pictureGrid->ShowCanvas(unshownPicture_);
   unshownPicture_ = QRect();
-  if (unshownStatus_) statusPanels->repaint();
-  unshownStatus_ = false;
+  if (unshownStatus_.empty()) return;
+  for (const auto& [panel, text] : unshownStatus_)
+    statusPanels->SetPanelText(panel, QString::fromStdString(text));
+  unshownStatus_.clear();
+  statusPanels->repaint();
 }
