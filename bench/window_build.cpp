@@ -43,6 +43,7 @@ struct Options {
   long TimeoutMs = 120000;  // per build
   long MinEngineMs = 50;    // corpus puzzles faster than this are left out
   unsigned Solutions = 2;   // as tessellon-solve answers the search's question
+  int Repeat = 3;           // runs of each build; the fastest counts, as the least disturbed
   std::vector<std::string> Files;
   std::vector<std::string> AlwaysShown;  // name parts measured whatever their time
 };
@@ -219,11 +220,12 @@ bool ShownAlways(const Options& options, const std::string& file) {
 }
 
 const char* const kUsage =
-    "Usage: window_build [--timeout-ms N] [--min-ms N] [--solutions N] [FILE...]\n"
+    "Usage: window_build [--timeout-ms N] [--min-ms N] [--solutions N] [--repeat N] [FILE...]\n"
     "Builds each file (default: every .tsn of the shared corpus, or of $TESSELLON_CORPUS,\n"
     "taking more than --min-ms ms on the engine-only path, 50 by default, plus lancaster\n"
     "and forever) in the main window with each PaintingDegree, and prints the window's\n"
-    "time against the engine-only build's as a ratio.\n";
+    "time against the engine-only build's as a ratio; each build runs --repeat times (3)\n"
+    "and the fastest run counts.\n";
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -242,6 +244,8 @@ int main(int argc, char** argv) {
       options.TimeoutMs = std::atol(argv[++i]);
     else if (arg == "--min-ms" && hasValue)
       options.MinEngineMs = std::atol(argv[++i]);
+    else if (arg == "--repeat" && hasValue)
+      options.Repeat = std::max(1, std::atoi(argv[++i]));
     else if (arg == "--solutions" && hasValue)
       options.Solutions = static_cast<unsigned>(std::atoi(argv[++i]));
     else if (!arg.empty() && arg[0] == '-') {
@@ -267,9 +271,19 @@ int main(int argc, char** argv) {
   for (const std::string& file : options.Files) {
     Row row;
     row.Name = fs::path(file).stem().string();
-    std::istringstream engine(
-        RunChild({argv[0], "--engine-child", file, solutions}, options.TimeoutMs));
-    if (!(engine >> row.Engine.Wall >> row.Engine.Cpu >> row.Status)) {
+    // The fastest of the runs, elapsed and processor time each; false when
+    // a run went over the time limit or failed.
+    auto fastest = [&](const std::vector<std::string>& args, Times& best, std::string& word) {
+      for (int run = 0; run < options.Repeat; ++run) {
+        std::istringstream out(RunChild(args, options.TimeoutMs));
+        Times t;
+        if (!(out >> t.Wall >> t.Cpu >> word)) return false;
+        best.Wall = best.Wall < 0 ? t.Wall : std::min(best.Wall, t.Wall);
+        best.Cpu = best.Cpu < 0 ? t.Cpu : std::min(best.Cpu, t.Cpu);
+      }
+      return true;
+    };
+    if (!fastest({argv[0], "--engine-child", file, solutions}, row.Engine, row.Status)) {
       std::printf("%-40s engine-only build over the time limit or failed; left out\n",
                   row.Name.c_str());
       continue;
@@ -277,11 +291,12 @@ int main(int argc, char** argv) {
     if (fromCorpus && row.Engine.Wall < options.MinEngineMs && !ShownAlways(options, file))
       continue;
     for (int degree = 0; degree < 4; ++degree) {
-      std::istringstream window(RunChild(
-          {argv[0], "--window-child", file, std::to_string(degree), solutions}, options.TimeoutMs));
       std::string same;
-      if (window >> row.Window[degree].Wall >> row.Window[degree].Cpu >> same)
+      if (fastest({argv[0], "--window-child", file, std::to_string(degree), solutions},
+                  row.Window[degree], same))
         row.Same[degree] = same == "same";
+      else
+        row.Window[degree] = Times{};
     }
     auto pair = [](const Times& t) {
       char text[32];
