@@ -93,15 +93,6 @@ void StringGrid::RenderNow() {
     Render(rect());
 }
 
-void StringGrid::PaintDirect(const QRect& area, const std::function<void(QPainter&)>& paint) {
-  EnsureCanvas();
-  {
-    QPainter painter(&canvas_);
-    paint(painter);
-  }
-  direct_ += area;
-}
-
 QImage& StringGrid::CanvasToPaintDirect(const QRect& area) {
   EnsureCanvas();
   direct_ += area;

@@ -18,9 +18,9 @@ class QPainter;
 // The grid shows a canvas image. Three ways to get pixels on screen:
 //  - update(): later, every damaged cell is drawn again through DrawCell;
 //  - RenderNow(): at once, every cell drawn again through DrawCell;
-//  - PaintDirect() then ShowCanvas(): straight onto the canvas without
-//    DrawCell, for code that runs without the event loop (the solver); many
-//    paintings can reach the screen in one ShowCanvas.
+//  - CanvasToPaintDirect() then ShowCanvas(): straight onto the canvas
+//    without DrawCell, for code that runs without the event loop (the
+//    solver); many paintings can reach the screen in one ShowCanvas.
 class StringGrid : public QWidget {
   Q_OBJECT
  public:
@@ -72,12 +72,10 @@ class StringGrid : public QWidget {
   void SetSelectCell(SelectCellFn select) { selectCell_ = std::move(select); }
 
   void RenderNow();
-  // Runs paint on the canvas, which keeps area as painted (a later paint event
-  // shows it instead of drawing it again); the screen shows it from the next
-  // paint event, or at once by ShowCanvas.
-  void PaintDirect(const QRect& area, const std::function<void(QPainter&)>& paint);
-  // The same for code that writes the canvas's pixels itself (many cells at
-  // a time): the canvas to write within area, kept as painted there.
+  // The canvas, to be written within area by its caller, which the grid then
+  // keeps as painted there (a later paint event shows it instead of drawing
+  // it again); the screen shows it from the next paint event, or at once by
+  // ShowCanvas.
   QImage& CanvasToPaintDirect(const QRect& area);
   // Shows the canvas within area on screen at once.
   void ShowCanvas(const QRect& area);
