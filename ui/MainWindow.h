@@ -209,12 +209,17 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   };
   std::vector<QueuedCell> queuedCells_;
   std::vector<std::int16_t> shownCells_;
+  // Cells that may show something other than the undetermined white (some
+  // entries stale), so that blanking visits what was painted, not the grid.
+  std::vector<int> notBlankCells_;
   QRect unshownPicture_;
   std::map<int, std::string> unshownStatus_;  // panel texts not yet on the bar
   FramePacer screenPacer_;
   FramePacer pumpPacer_;
   std::function<std::uint32_t()> frameClock_;
-  std::int16_t& ShownCell(int row, int col);
+  // Index of a cell in shownCells_, which is fitted to the puzzle first.
+  int ShownIndex(int row, int col);
+  void SetShown(int index, std::int16_t value);
   void DrawQueuedCells(bool blank = false);  // blank: white, whatever the values
   void PaceScreen();
   void ShowOnScreenNow();

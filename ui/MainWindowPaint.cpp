@@ -29,7 +29,7 @@ void MainWindow::DrawPictureCell(QPainter& painter, int col, int row, const QRec
   if (!Holds(puzzle.Picture, row, col)) return;
   PaintPictureCell(painter, rect, puzzle.Picture[row][col], puzzle, settings.ZeroCell);
   // Painting the same value straight over this look leaves it as it is.
-  ShownCell(row, col) = puzzle.Picture[row][col];
+  SetShown(ShownIndex(row, col), puzzle.Picture[row][col]);
 }
 
 void MainWindow::DrawStatusPanel(QPainter& painter, int panel, const QRect& rect) {
@@ -42,17 +42,27 @@ void MainWindow::DrawStatusPanel(QPainter& painter, int panel, const QRect& rect
 // or nothing), so a cell already showing the value needs no painting: the
 // cost of a redraw follows the cells that changed, not the length of the
 // lines redrawn.
-std::int16_t& MainWindow::ShownCell(int row, int col) {
+int MainWindow::ShownIndex(int row, int col) {
   const std::size_t cells = static_cast<std::size_t>(puzzle.RowCount) * puzzle.ColCount;
-  if (shownCells_.size() != cells) shownCells_.assign(cells, -1);
-  return shownCells_[static_cast<std::size_t>(row) * puzzle.ColCount + col];
+  if (shownCells_.size() != cells) {
+    shownCells_.assign(cells, -1);
+    notBlankCells_.resize(cells);
+    for (std::size_t i = 0; i < cells; ++i) notBlankCells_[i] = static_cast<int>(i);
+  }
+  return row * puzzle.ColCount + col;
+}
+
+void MainWindow::SetShown(int index, std::int16_t value) {
+  std::int16_t& shown = shownCells_[index];
+  if (shown == kUndetermined && value != kUndetermined) notBlankCells_.push_back(index);
+  shown = value;
 }
 
 void MainWindow::PaintCellDirect(int row, int col, std::uint8_t value) {
   if (!Holds(puzzle.Picture, row, col) || row >= puzzle.RowCount || col >= puzzle.ColCount) return;
-  std::int16_t& shown = ShownCell(row, col);
-  if (shown == value) return;
-  shown = value;
+  const int index = ShownIndex(row, col);
+  if (shownCells_[index] == value) return;
+  SetShown(index, value);
   queuedCells_.push_back({row, col, value});
 }
 
@@ -60,7 +70,7 @@ void MainWindow::DrawQueuedCells(bool blank) {
   if (queuedCells_.empty()) return;
   QRect area;
   for (const QueuedCell& cell : queuedCells_) area |= pictureGrid->CellRect(cell.Col, cell.Row);
-  QImage& canvas = pictureGrid->CanvasToPaintDirect(area);
+  QImage& canvas = pictureGrid->CanvasToPaintDirect();
   for (const QueuedCell& cell : queuedCells_) {
     const QRect rect = pictureGrid->CellRect(cell.Col, cell.Row);
     if (blank) {
@@ -86,14 +96,20 @@ void MainWindow::BlankUndetermined() {
   const bool undeterminedIsWhite = puzzle.Palette[kUndetermined] == kWhite;
   const int rows = std::min<int>(puzzle.RowCount, MatrixRows(puzzle.Picture));
   const int cols = std::min<int>(puzzle.ColCount, MatrixCols(puzzle.Picture));
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c) {
-      if (puzzle.Picture[r][c] != kUndetermined) continue;
-      std::int16_t& shown = ShownCell(r, c);
-      if (undeterminedIsWhite && shown == kUndetermined) continue;
+  if (rows > 0 && cols > 0) ShownIndex(0, 0);
+  std::size_t kept = 0;
+  for (const int index : notBlankCells_) {
+    std::int16_t& shown = shownCells_[index];
+    if (undeterminedIsWhite && shown == kUndetermined) continue;  // stale
+    const int r = index / puzzle.ColCount, c = index % puzzle.ColCount;
+    if (r < rows && c < cols && puzzle.Picture[r][c] == kUndetermined) {
       shown = undeterminedIsWhite ? kUndetermined : -1;
       queuedCells_.push_back({r, c, kUndetermined});
+      if (undeterminedIsWhite) continue;
     }
+    notBlankCells_[kept++] = index;
+  }
+  notBlankCells_.resize(kept);
   DrawQueuedCells(true);
   PaceScreen();
 }

@@ -93,9 +93,8 @@ void StringGrid::RenderNow() {
     Render(rect());
 }
 
-QImage& StringGrid::CanvasToPaintDirect(const QRect& area) {
+QImage& StringGrid::CanvasToPaintDirect() {
   EnsureCanvas();
-  direct_ += area;
   return canvas_;
 }
 

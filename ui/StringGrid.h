@@ -72,12 +72,11 @@ class StringGrid : public QWidget {
   void SetSelectCell(SelectCellFn select) { selectCell_ = std::move(select); }
 
   void RenderNow();
-  // The canvas, to be written within area by its caller, which the grid then
-  // keeps as painted there (a later paint event shows it instead of drawing
-  // it again); the screen shows it from the next paint event, or at once by
-  // ShowCanvas.
-  QImage& CanvasToPaintDirect(const QRect& area);
-  // Shows the canvas within area on screen at once.
+  // The canvas, for its caller to write; what it writes reaches the screen
+  // by ShowCanvas, which must come before the event loop runs again.
+  QImage& CanvasToPaintDirect();
+  // Shows the canvas within area on screen at once, and keeps it as the
+  // grid's look there until an ordinary repaint draws the cells again.
   void ShowCanvas(const QRect& area);
   // What the grid shows (last rendering plus direct painting).
   const QImage& Canvas() const { return canvas_; }

@@ -114,9 +114,10 @@ TEST(StringGridTest, DirectPaintShowsUntilTheNextOrdinaryRepaint) {
   g.grid.RenderNow();
   const QRect cell = g.grid.CellRect(1, 1);
   {
-    QPainter p(&g.grid.CanvasToPaintDirect(cell));
+    QPainter p(&g.grid.CanvasToPaintDirect());
     p.fillRect(cell, Qt::red);
   }
+  g.grid.ShowCanvas(cell);
   EXPECT_EQ(g.grid.Canvas().pixelColor(cell.topLeft()), QColor(Qt::red));
   EXPECT_EQ(g.grid.grab().toImage().pixelColor(cell.topLeft()), QColor(Qt::red));
   // An ordinary repaint draws the cell from its owner again.
