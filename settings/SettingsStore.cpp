@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "settings/WindowPlacement.h"
+
 namespace {
 
 // Platform stores that are not files (the Windows registry) leave no trace
@@ -158,14 +160,9 @@ void BringIntoRange(Settings& s, Puzzle& p) {
   if (s.ZeroCell > 1) s.ZeroCell = initial.ZeroCell;
 }
 
-// A window with no size, or one that no screen shows any part of, could not
-// be found by the user; it goes back to its designed place.
-bool IsUsable(const WindowGeometry& g, const QList<QRect>& screens) {
-  if (g.Width <= 0 || g.Height <= 0) return false;
-  const QRect frame(g.Left, g.Top, g.Width, g.Height);
-  return std::any_of(screens.begin(), screens.end(),
-                     [&](const QRect& screen) { return screen.intersects(frame); });
-}
+// A window with no size could not be shown; it goes back to its designed
+// place.
+bool HasSize(const WindowGeometry& g) { return g.Width > 0 && g.Height > 0; }
 
 }  // namespace
 
@@ -209,10 +206,11 @@ SettingsLoadResult LoadSettings(QSettings& store, Settings& settings, Puzzle& co
   const bool complete = readable && ReadAll(reader, settings, counts, result);
 
   BringIntoRange(settings, counts);
-  if (result.GeometryFromStore && !IsUsable(result.Geometry, screens)) {
+  if (result.GeometryFromStore && !HasSize(result.Geometry)) {
     result.Geometry = kDesignedGeometry;
     result.GeometryFromStore = false;
   }
+  if (result.GeometryFromStore) result.Geometry = BroughtOntoScreens(result.Geometry, screens);
   if (!complete) {
     result.Status = SettingsLoadStatus::Damaged;
     result.DamagedValue = reader.FailedValue();
@@ -245,7 +243,8 @@ bool RemoveStoreFile(const QSettings& store) {
 
 SettingsLoadResult LoadSettings(QSettings& store, Settings& settings, Puzzle& counts) {
   QList<QRect> screens;
-  for (const QScreen* screen : QGuiApplication::screens()) screens.append(screen->geometry());
+  for (const QScreen* screen : QGuiApplication::screens())
+    screens.append(screen->availableGeometry());
   return LoadSettings(store, settings, counts, screens);
 }
 

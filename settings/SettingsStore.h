@@ -68,8 +68,9 @@ std::unique_ptr<QSettings> OpenTessellonSettings();
 // The caller, on Damaged, shows DamagedSettingsMessage() and ends the
 // application once its loop runs.
 //
-// `screens` are the rectangles of the available screens; a stored window that
-// meets none of them is placed at its designed geometry instead.
+// `screens` are the available areas of the screens (without panels); a
+// stored window too large for them or mostly off them is brought onto one
+// (BroughtOntoScreens), and one without a size gets its designed geometry.
 SettingsLoadResult LoadSettings(QSettings& store, Settings& settings, Puzzle& counts,
                                 const QList<QRect>& screens);
 // Same, against the screens of the running application.

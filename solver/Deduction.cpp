@@ -99,6 +99,7 @@ void RedrawChanged(SolverState& s) {
     s.ColRedraw[c] = false;
     for (int r = 0; r < puzzle.RowCount; ++r) s.Host.PaintCellDirect(r, c, puzzle.Picture[r][c]);
   }
+  s.Host.ShowPainting();
 }
 
 void SetCellForSearch(SolverState& s, int row, int col, std::uint8_t color) {

@@ -9,16 +9,24 @@ class SolverHost {
  public:
   virtual ~SolverHost() = default;
 
-  // Paints one picture cell straight onto the picture grid's canvas, shown at
-  // once without the event loop: background with ZeroCell 0 gets the black
-  // cross over what the cell shows, background otherwise nothing, any other
-  // value (255 included) the cell filled with its palette colour.
+  // Paints one picture cell straight onto the picture grid's canvas, without
+  // the event loop, by the end of the redraw moment (ShowPainting): background
+  // with ZeroCell 0 gets the black cross over what the cell shows, background
+  // otherwise nothing, any other value (255 included) the cell filled with its
+  // palette colour.
   virtual void PaintCellDirect(int row, int col, std::uint8_t value) = 0;
+  // Ends a redraw moment: what PaintCellDirect painted since the last call
+  // is to reach the screen. A window may hold it back for a display frame
+  // while the build runs on, but shows it before any question, message or
+  // full repaint.
+  virtual void ShowPainting() {}
   // Asks the picture grid for an ordinary full repaint from the record.
   virtual void RepaintPicture() = 0;
-  // Fills every undetermined picture cell with white, straight onto the canvas.
+  // Fills every undetermined picture cell with white, straight onto the
+  // canvas, and shows it as ShowPainting does.
   virtual void BlankUndetermined() = 0;
-  // Sets the text of a status bar panel and repaints the bar at once.
+  // Sets the text of a status bar panel; it reaches the screen as painting
+  // does (ShowPainting).
   virtual void SetStatusText(int panel, const std::string& text) = 0;
   // A modal OK/Cancel question; true for OK, false for Cancel or a closed box.
   virtual bool Confirm(const std::string& text) = 0;

@@ -8,9 +8,10 @@
 #include "ui/ColorPaint.h"
 
 namespace {
-// A 1-pixel line from a towards b, b itself left out, so that two cells'
-// lines never overlap at a shared end.
-void LineWithoutEnd(QPainter& painter, QPoint a, QPoint b) {
+// The pixels of a 1-pixel line from a towards b, b itself left out, so that
+// two cells' lines never overlap at a shared end.
+template <typename Plot>
+void LineWithoutEnd(QPoint a, QPoint b, Plot plot) {
   const int dx = std::abs(b.x() - a.x());
   const int dy = -std::abs(b.y() - a.y());
   const int sx = a.x() < b.x() ? 1 : -1;
@@ -18,7 +19,7 @@ void LineWithoutEnd(QPainter& painter, QPoint a, QPoint b) {
   int err = dx + dy;
   QPoint p = a;
   while (p != b) {
-    painter.fillRect(p.x(), p.y(), 1, 1, Qt::black);
+    plot(p.x(), p.y());
     const int e2 = 2 * err;
     if (e2 >= dy) {
       err += dy;
@@ -30,16 +31,60 @@ void LineWithoutEnd(QPainter& painter, QPoint a, QPoint b) {
     }
   }
 }
-}  // namespace
 
-void DrawBackgroundCross(QPainter& painter, const QRect& rect) {
+// The two diagonals of the background cross.
+template <typename Plot>
+void CrossPixels(const QRect& rect, Plot plot) {
   // Edges as exclusive right and bottom, the way the cell rule is stated.
   const int left = rect.x();
   const int top = rect.y();
   const int right = rect.x() + rect.width();
   const int bottom = rect.y() + rect.height();
-  LineWithoutEnd(painter, QPoint(left, top), QPoint(right - 1, bottom));
-  LineWithoutEnd(painter, QPoint(right - 1, top), QPoint(left, bottom));
+  LineWithoutEnd(QPoint(left, top), QPoint(right - 1, bottom), plot);
+  LineWithoutEnd(QPoint(right - 1, top), QPoint(left, bottom), plot);
+}
+}  // namespace
+
+void DrawBackgroundCross(QPainter& painter, const QRect& rect) {
+  const QColor black(Qt::black);
+  CrossPixels(rect, [&](int x, int y) { painter.fillRect(x, y, 1, 1, black); });
+}
+
+namespace {
+// Row y of an RGB32 canvas whose bits were fetched once (scanLine() on a
+// writable image checks for sharing at every call).
+QRgb* PixelRow(uchar* bits, qsizetype bytesPerLine, int y) {
+  return reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+}
+}  // namespace
+
+bool PaintPictureCellDirect(QImage& canvas, const QRect& rect, std::uint8_t value,
+                            const Puzzle& puzzle, std::uint8_t zeroCell) {
+  if (value == kBackground) {
+    if (zeroCell != 0) return true;
+    const QRect inside = rect & canvas.rect();
+    uchar* bits = canvas.bits();
+    const qsizetype stride = canvas.bytesPerLine();
+    CrossPixels(rect, [&](int x, int y) {
+      if (inside.contains(x, y)) PixelRow(bits, stride, y)[x] = qRgb(0, 0, 0);
+    });
+    return true;
+  }
+  const RgbColor fill = puzzle.Palette[value];
+  if (fill == kNoColor) return false;  // hatched: the painter's pattern brush draws it
+  FillCellPixels(canvas, rect, ToQColor(fill).rgb());
+  return true;
+}
+
+void FillCellPixels(QImage& canvas, const QRect& rect, QRgb pixel) {
+  const QRect inside = rect & canvas.rect();
+  if (inside.isEmpty()) return;
+  uchar* bits = canvas.bits();
+  const qsizetype stride = canvas.bytesPerLine();
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    QRgb* row = PixelRow(bits, stride, y);
+    std::fill(row + inside.left(), row + inside.right() + 1, pixel);
+  }
 }
 
 void PaintPictureCell(QPainter& painter, const QRect& rect, std::uint8_t value,

@@ -1,10 +1,12 @@
 #pragma once
 #include <QRect>
+#include <QRgb>
 #include <QString>
 #include <cstdint>
 
 #include "model/Puzzle.h"
 
+class QImage;
 class QPainter;
 
 // The drawing rules of the main window's cells, apart from any widget so
@@ -22,6 +24,17 @@ void PaintPictureCell(QPainter& painter, const QRect& rect, std::uint8_t value,
 // for the background otherwise, the palette fill for anything else.
 void PaintPictureCellDirect(QPainter& painter, const QRect& rect, std::uint8_t value,
                             const Puzzle& puzzle, std::uint8_t zeroCell);
+
+// The same straight into the pixels of an RGB32 canvas, without a painter,
+// for the many cells of a running build: the same pixels, clipped to the
+// canvas. False, with nothing painted, for a fill the painter must draw (the
+// hatch of "no colour").
+bool PaintPictureCellDirect(QImage& canvas, const QRect& rect, std::uint8_t value,
+                            const Puzzle& puzzle, std::uint8_t zeroCell);
+
+// Fills a cell of an RGB32 canvas with one opaque pixel value, clipped to
+// the canvas.
+void FillCellPixels(QImage& canvas, const QRect& rect, QRgb pixel);
 
 // Two 1-pixel black diagonals, each without its end point.
 void DrawBackgroundCross(QPainter& painter, const QRect& rect);

@@ -27,6 +27,7 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, SettingsOpener openS
   setWindowTitle(AppTitle());
   setAcceptDrops(true);
   clock_.start();
+  frameClock_ = [this] { return NowMs(); };
   BuildControls();
   // The search lets window messages through; the clue grids must not edit
   // the puzzle under it.
@@ -68,10 +69,7 @@ bool MainWindow::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) playIntroOnce();
   if (e->type() == QEvent::Show && placeAgainOnFirstShow_) {
     placeAgainOnFirstShow_ = false;
-    // The frame is known only once the platform has shown the window.
-    QTimer::singleShot(0, this, [this] {
-      if (windowState() == Qt::WindowNoState) ApplyOuterGeometry(*this, startGeometry_);
-    });
+    PlaceStoredFrameOnceFramed();
   }
   return QMainWindow::event(e);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "solver/SolverFlags.h"
 #include "solver/SolverHost.h"
 #include "ui/AppState.h"
+#include "ui/FramePacer.h"
 #include "ui/MenuItemsLock.h"
 #include "ui/RecentFiles.h"
 
@@ -161,12 +163,16 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   void PaintCellDirect(int row, int col, std::uint8_t value) override;
   void RepaintPicture() override;
   void BlankUndetermined() override;
+  void ShowPainting() override;
   void SetStatusText(int panel, const std::string& text) override;
   bool Confirm(const std::string& text) override;
   void ShowMessage(const std::string& text) override;
   void ProcessMessages() override;
   void SetSearchControls(bool searching) override;
   std::uint32_t NowMs() override;
+  // The clock that paces a build's screen updates and message pumps; NowMs
+  // unless a test fixes it.
+  void SetFrameClock(std::function<std::uint32_t()> clock) { frameClock_ = std::move(clock); }
 
   // IntroWindow: the intro turns this window into its stage.
   QRect OuterGeometry() const override;
@@ -267,9 +273,36 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   // The stored outer frame, placed again once the first show tells the
   // frame's size; unset when the window keeps its designed geometry.
   bool placeAgainOnFirstShow_ = false;
+  void PlaceStoredFrameOnceFramed(int triesLeft = 250);
   WindowGeometry startGeometry_;
   QElapsedTimer clock_;
   bool searching_ = false;
+
+  // A running build's drawing: cells queued by PaintCellDirect are painted
+  // together at the end of their redraw moment; what the canvas shows of each
+  // picture cell (row-major, -1 unknown) lets painting skip cells whose look
+  // would not change; the screen gets the changed area at most once a frame
+  // and everything before a question, a message or a full repaint.
+  struct QueuedCell {
+    int Row, Col;
+    std::uint8_t Value;
+  };
+  std::vector<QueuedCell> queuedCells_;
+  std::vector<std::int16_t> shownCells_;
+  // Cells that may show something other than the undetermined white (some
+  // entries stale), so that blanking visits what was painted, not the grid.
+  std::vector<int> notBlankCells_;
+  QRect unshownPicture_;
+  std::map<int, std::string> unshownStatus_;  // panel texts not yet on the bar
+  FramePacer screenPacer_;
+  FramePacer pumpPacer_;
+  std::function<std::uint32_t()> frameClock_;
+  // Index of a cell in shownCells_, which is fitted to the puzzle first.
+  int ShownIndex(int row, int col);
+  void SetShown(int index, std::int16_t value);
+  void DrawQueuedCells(bool blank = false);  // blank: white, whatever the values
+  void PaceScreen();
+  void ShowOnScreenNow();
   // Enabled states of the menu items, kept while the search disables them.
   MenuItemsLock searchMenuLock_;
 

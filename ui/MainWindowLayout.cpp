@@ -3,7 +3,9 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <algorithm>
+#include <cstdint>
 
+#include "solver/SolverMessages.h"
 #include "ui/ClueFont.h"
 #include "ui/ColorPaint.h"
 #include "ui/GridScrollArea.h"
@@ -88,6 +90,9 @@ void MainWindow::BuildControls() {
   statusPanels = new StatusPanels(clientArea);
   statusPanels->setObjectName(QStringLiteral("statusPanels"));
   statusPanels->SetPanelWidths({105, 140, 85, 20, 50});
+  // The time and the count must show whole at the largest value they hold.
+  statusPanels->FitPanelTo(0, QString::fromStdString(BuildTimeText(UINT32_MAX)));
+  statusPanels->FitPanelTo(1, QString::fromStdString(VariantCountText(UINT32_MAX)));
   statusPanels->SetPanelText(0, QStringLiteral("Время:"));
   statusPanels->SetPanelText(1, QStringLiteral("Найдено вариантов:"));
   statusPanels->SetPanelText(2, QStringLiteral("Текущий цвет:"));

@@ -28,6 +28,8 @@ void MainWindow::DrawColumnClueCell(QPainter& painter, int col, int row, const Q
 void MainWindow::DrawPictureCell(QPainter& painter, int col, int row, const QRect& rect) {
   if (!Holds(puzzle.Picture, row, col)) return;
   PaintPictureCell(painter, rect, puzzle.Picture[row][col], puzzle, settings.ZeroCell);
+  // Painting the same value straight over this look leaves it as it is.
+  SetShown(ShownIndex(row, col), puzzle.Picture[row][col]);
 }
 
 void MainWindow::DrawStatusPanel(QPainter& painter, int panel, const QRect& rect) {
@@ -36,21 +38,100 @@ void MainWindow::DrawStatusPanel(QPainter& painter, int panel, const QRect& rect
   PaintColorSwatch(painter, rect, settings.ColorMode, puzzle.Palette[settings.CurrentColor]);
 }
 
+// Direct painting of one value is idempotent (a fill, a cross of black pixels,
+// or nothing), so a cell already showing the value needs no painting: the
+// cost of a redraw follows the cells that changed, not the length of the
+// lines redrawn.
+int MainWindow::ShownIndex(int row, int col) {
+  const std::size_t cells = static_cast<std::size_t>(puzzle.RowCount) * puzzle.ColCount;
+  if (shownCells_.size() != cells) {
+    shownCells_.assign(cells, -1);
+    notBlankCells_.resize(cells);
+    for (std::size_t i = 0; i < cells; ++i) notBlankCells_[i] = static_cast<int>(i);
+  }
+  return row * puzzle.ColCount + col;
+}
+
+void MainWindow::SetShown(int index, std::int16_t value) {
+  std::int16_t& shown = shownCells_[index];
+  if (shown == kUndetermined && value != kUndetermined) notBlankCells_.push_back(index);
+  shown = value;
+}
+
 void MainWindow::PaintCellDirect(int row, int col, std::uint8_t value) {
-  if (!Holds(puzzle.Picture, row, col)) return;
-  const QRect cell = pictureGrid->CellRect(col, row);
-  pictureGrid->PaintDirect(cell, [&](QPainter& painter) {
-    PaintPictureCellDirect(painter, cell, value, puzzle, settings.ZeroCell);
-  });
+  if (!Holds(puzzle.Picture, row, col) || row >= puzzle.RowCount || col >= puzzle.ColCount) return;
+  const int index = ShownIndex(row, col);
+  if (shownCells_[index] == value) return;
+  SetShown(index, value);
+  queuedCells_.push_back({row, col, value});
+}
+
+void MainWindow::DrawQueuedCells(bool blank) {
+  if (queuedCells_.empty()) return;
+  QRect area;
+  for (const QueuedCell& cell : queuedCells_) area |= pictureGrid->CellRect(cell.Col, cell.Row);
+  QImage& canvas = pictureGrid->CanvasToPaintDirect();
+  for (const QueuedCell& cell : queuedCells_) {
+    const QRect rect = pictureGrid->CellRect(cell.Col, cell.Row);
+    if (blank) {
+      FillCellPixels(canvas, rect, qRgb(255, 255, 255));
+    } else if (!PaintPictureCellDirect(canvas, rect, cell.Value, puzzle, settings.ZeroCell)) {
+      QPainter painter(&canvas);
+      PaintPictureCellDirect(painter, rect, cell.Value, puzzle, settings.ZeroCell);
+    }
+  }
+  queuedCells_.clear();
+  unshownPicture_ |= area;
+}
+
+void MainWindow::ShowPainting() {
+  DrawQueuedCells();
+  PaceScreen();
 }
 
 void MainWindow::BlankUndetermined() {
-  pictureGrid->PaintDirect(pictureGrid->rect(), [this](QPainter& painter) {
-    for (int r = 0; r < puzzle.RowCount && r < MatrixRows(puzzle.Picture); ++r)
-      for (int c = 0; c < puzzle.ColCount && c < MatrixCols(puzzle.Picture); ++c)
-        if (puzzle.Picture[r][c] == kUndetermined)
-          painter.fillRect(pictureGrid->CellRect(c, r), Qt::white);
-  });
+  DrawQueuedCells();
+  // A cell showing the undetermined value is already white when that value's
+  // palette colour is plain white.
+  const bool undeterminedIsWhite = puzzle.Palette[kUndetermined] == kWhite;
+  const int rows = std::min<int>(puzzle.RowCount, MatrixRows(puzzle.Picture));
+  const int cols = std::min<int>(puzzle.ColCount, MatrixCols(puzzle.Picture));
+  if (rows > 0 && cols > 0) ShownIndex(0, 0);
+  std::size_t kept = 0;
+  for (const int index : notBlankCells_) {
+    std::int16_t& shown = shownCells_[index];
+    if (undeterminedIsWhite && shown == kUndetermined) continue;  // stale
+    const int r = index / puzzle.ColCount, c = index % puzzle.ColCount;
+    if (r < rows && c < cols && puzzle.Picture[r][c] == kUndetermined) {
+      shown = undeterminedIsWhite ? kUndetermined : -1;
+      queuedCells_.push_back({r, c, kUndetermined});
+      if (undeterminedIsWhite) continue;
+    }
+    notBlankCells_[kept++] = index;
+  }
+  notBlankCells_.resize(kept);
+  DrawQueuedCells(true);
+  PaceScreen();
 }
 
-void MainWindow::RepaintPicture() { pictureGrid->RenderNow(); }
+void MainWindow::RepaintPicture() {
+  queuedCells_.clear();
+  unshownPicture_ = QRect();
+  pictureGrid->RenderNow();
+  ShowOnScreenNow();
+}
+
+void MainWindow::PaceScreen() {
+  if (screenPacer_.Take(frameClock_())) ShowOnScreenNow();
+}
+
+void MainWindow::ShowOnScreenNow() {
+  DrawQueuedCells();
+  if (!unshownPicture_.isEmpty()) pictureGrid->ShowCanvas(unshownPicture_);
+  unshownPicture_ = QRect();
+  if (unshownStatus_.empty()) return;
+  for (const auto& [panel, text] : unshownStatus_)
+    statusPanels->SetPanelText(panel, QString::fromStdString(text));
+  unshownStatus_.clear();
+  statusPanels->repaint();
+}

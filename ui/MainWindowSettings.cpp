@@ -85,6 +85,22 @@ bool MainWindow::LoadSettingsOnCreate() {
   return false;
 }
 
+// A window manager frames a shown window some time after the show (longer on
+// a busy machine), and only then is the frame's size known; placing the
+// stored outer frame before that would give the client area the outer size,
+// and every close would store a frame larger by the frame. Without a frame
+// (no window manager, offscreen) the placement before the show was exact
+// already, so after a few seconds without one nothing more is done.
+void MainWindow::PlaceStoredFrameOnceFramed(int triesLeft) {
+  if (windowState() != Qt::WindowNoState) return;
+  if (frameGeometry().size() != geometry().size()) {
+    ApplyOuterGeometry(*this, startGeometry_);
+    return;
+  }
+  if (triesLeft > 0)
+    QTimer::singleShot(20, this, [this, triesLeft] { PlaceStoredFrameOnceFramed(triesLeft - 1); });
+}
+
 void MainWindow::StoreSettingsOnClose() {
   if (!storeSettingsOnClose_) return;
   std::unique_ptr<QSettings> store = openSettings_();

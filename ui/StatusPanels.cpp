@@ -1,6 +1,7 @@
 #include "ui/StatusPanels.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
 
@@ -22,6 +23,16 @@ StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent) {
 void StatusPanels::SetPanelWidths(const std::vector<int>& widths) {
   panels_.resize(widths.size());
   for (size_t i = 0; i < widths.size(); ++i) panels_[i].width = widths[i];
+  update();
+}
+
+void StatusPanels::FitPanelTo(int panel, const QString& widestText) {
+  if (panel < 0 || panel >= PanelCount()) return;
+  // The frame takes a pixel each side, the text starts 2 pixels in and keeps
+  // 2 clear at its end, and the gap to the next panel is part of the width.
+  const int needed = QFontMetrics(font()).horizontalAdvance(widestText) + 2 + 2 + 2 + kPanelGap;
+  if (needed <= panels_[panel].width) return;
+  panels_[panel].width = needed;
   update();
 }
 

@@ -16,6 +16,8 @@ class StatusPanels : public QWidget {
   explicit StatusPanels(QWidget* parent = nullptr);
 
   void SetPanelWidths(const std::vector<int>& widths);
+  // Widens a text panel, if need be, so that widestText fits it whole.
+  void FitPanelTo(int panel, const QString& widestText);
   int PanelCount() const { return static_cast<int>(panels_.size()); }
   QString PanelText(int panel) const;
   // Repaints the panel later; call repaint() to show it at once.

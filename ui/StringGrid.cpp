@@ -118,14 +118,15 @@ void StringGrid::RenderNow() {
     Render(rect());
 }
 
-void StringGrid::PaintDirect(const QRect& area, const std::function<void(QPainter&)>& paint) {
+QImage& StringGrid::CanvasToPaintDirect() {
   EnsureCanvas();
-  {
-    QPainter painter(&canvas_);
-    paint(painter);
-  }
+  return canvas_;
+}
+
+void StringGrid::ShowCanvas(const QRect& area) {
+  EnsureCanvas();
   direct_ += area;
-  repaint(area);
+  if (isVisible()) repaint(area);
 }
 
 bool StringGrid::event(QEvent* e) {
@@ -153,7 +154,7 @@ bool StringGrid::event(QEvent* e) {
 void StringGrid::paintEvent(QPaintEvent* e) {
   EnsureCanvas();
   const QRegion fromModel = e->region() - direct_;
-  direct_ = QRegion();
+  direct_ -= e->region();
   if (!fromModel.isEmpty()) Render(fromModel);
   QPainter painter(this);
   for (const QRect& r : e->region()) painter.drawImage(r, canvas_, r);

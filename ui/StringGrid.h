@@ -18,8 +18,9 @@ class QPainter;
 // The grid shows a canvas image. Three ways to get pixels on screen:
 //  - update(): later, every damaged cell is drawn again through DrawCell;
 //  - RenderNow(): at once, every cell drawn again through DrawCell;
-//  - PaintDirect(): at once, straight onto the canvas without DrawCell, for
-//    code that runs without the event loop (the solver).
+//  - CanvasToPaintDirect() then ShowCanvas(): straight onto the canvas
+//    without DrawCell, for code that runs without the event loop (the
+//    solver); many paintings can reach the screen in one ShowCanvas.
 class StringGrid : public QWidget {
   Q_OBJECT
  public:
@@ -80,8 +81,12 @@ class StringGrid : public QWidget {
   void SetSelectCell(SelectCellFn select) { selectCell_ = std::move(select); }
 
   void RenderNow();
-  // Runs paint on the canvas, then shows area at once.
-  void PaintDirect(const QRect& area, const std::function<void(QPainter&)>& paint);
+  // The canvas, for its caller to write; what it writes reaches the screen
+  // by ShowCanvas, which must come before the event loop runs again.
+  QImage& CanvasToPaintDirect();
+  // Shows the canvas within area on screen at once, and keeps it as the
+  // grid's look there until an ordinary repaint draws the cells again.
+  void ShowCanvas(const QRect& area);
   // What the grid shows (last rendering plus direct painting).
   const QImage& Canvas() const { return canvas_; }
 
@@ -130,5 +135,5 @@ class StringGrid : public QWidget {
   DrawCellFn drawCell_;
   SelectCellFn selectCell_;
   QImage canvas_;
-  QRegion direct_;  // painted straight onto the canvas since the last paint event
+  QRegion direct_;  // painted straight onto the canvas and not yet shown
 };

@@ -204,13 +204,14 @@ TEST(SolverDeduction, EveryPaintingDegreeLeavesTheCanvasMatchingThePicture) {
   }
 }
 
-TEST(SolverDeduction, RedrawChangedPaintsFlaggedRowsThenColumns) {
+TEST(SolverDeduction, RedrawChangedPaintsFlaggedRowsThenColumnsAndShowsThemOnce) {
   SolverFixture fix({"1", "1"}, {"1", "1"}, 2, {"#.", "?#"});
   fix.State->RowRedraw[1] = true;
   fix.State->ColRedraw[0] = true;
   RedrawChanged(*fix.State);
   EXPECT_EQ(fix.Host.Log, (std::vector<std::string>{"paint 1,0=255", "paint 1,1=1", "paint 0,0=1",
                                                     "paint 1,0=255"}));
+  EXPECT_EQ(fix.Host.PaintingShows, 1);
   EXPECT_FALSE(fix.State->RowRedraw[1]);
   EXPECT_FALSE(fix.State->ColRedraw[0]);
   fix.Host.Log.clear();

@@ -33,6 +33,8 @@ class FakeSolverHost : public SolverHost {
   // "message Конец", "status 0 Время: 5 мсек", "repaint", "blank", "pump",
   // "controls 1"), for tests of what happens before what.
   std::vector<std::string> Log;
+  // ShowPainting calls, kept out of Log: the end of every redraw moment.
+  int PaintingShows = 0;
   int Repaints = 0;
   int Blanks = 0;
   int MessagePumps = 0;
@@ -56,6 +58,7 @@ class FakeSolverHost : public SolverHost {
     Log.push_back("paint " + std::to_string(row) + ',' + std::to_string(col) + '=' +
                   std::to_string(value));
   }
+  void ShowPainting() override { ++PaintingShows; }
   void RepaintPicture() override {
     ++Repaints;
     Log.push_back("repaint");

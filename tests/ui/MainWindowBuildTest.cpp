@@ -4,10 +4,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -17,6 +19,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TempSettings.h"
 #include "ui/AppState.h"
+#include "ui/FramePacer.h"
 #include "ui/MainWindow.h"
 #include "ui/StatusPanels.h"
 #include "ui/StringGrid.h"
@@ -371,5 +374,138 @@ TEST_F(BuildWindowTest, EscAndTheCancelButtonStopTheSearch) {
     EXPECT_TRUE(form.solverFlags.CancelRequested);
     EXPECT_FALSE(form.cancelSearchButton->isVisible());
   }
+}
+
+// Counts the paint events a widget gets: each is one update of the screen.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
+// The clues of a black-and-white picture given as rows of '#' and '.'.
+std::vector<std::string> LineClues(const std::vector<std::string>& lines) {
+  std::vector<std::string> clues;
+  for (const std::string& line : lines) {
+    std::string clue;
+    int run = 0;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+      if (i < line.size() && line[i] == '#') {
+        ++run;
+        continue;
+      }
+      if (run > 0) clue += (clue.empty() ? "" : " ") + std::to_string(run);
+      run = 0;
+    }
+    clues.push_back(clue.empty() ? "0" : clue);
+  }
+  return clues;
+}
+
+std::vector<std::string> Columns(const std::vector<std::string>& rows) {
+  std::vector<std::string> cols(rows[0].size());
+  for (const std::string& row : rows)
+    for (std::size_t c = 0; c < row.size(); ++c) cols[c] += row[c];
+  return cols;
+}
+
+// A 24 x 30 picture whose every row fills its line with blocks and single
+// gaps, so the deduction alone decides it, line after line.
+std::vector<std::string> Blocks() {
+  std::vector<std::string> rows;
+  for (int r = 0; r < 24; ++r) {
+    const int block = r % 5 + 1;
+    std::string row;
+    while (row.size() < 30) row += std::string(block, '#') + '.';
+    row.resize(30);
+    if (row.back() == '.') row.back() = '#';
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST_F(BuildWindowTest, ProgressivePaintingReachesTheScreenOncePerFrameAndEndsAsAFullRepaint) {
+  ShowActive();
+  const std::vector<std::string> picture = Blocks();
+  EnterPuzzle(LineClues(picture), LineClues(Columns(picture)));
+  // With the pacing clock standing still, no frame ever passes: whatever the
+  // number of lines redrawn, only the first redraw, the full repaint before
+  // the build and the final state before "Конец" reach the screen.
+  settings.PaintingDegree = 0;
+  form.SetFrameClock([] { return 0u; });
+  PaintCounter stillClock(form.pictureGrid);
+  prompter.AcceptMessage();
+  form.build();
+  ASSERT_EQ(prompter.Texts().back(), QStringLiteral("Конец"));
+  ASSERT_EQ(Picture(), picture);
+  EXPECT_LE(stillClock.count, 3);
+  const QImage progressive = form.pictureGrid->Canvas();
+
+  // A clock a frame ahead at every look shows every redraw moment.
+  std::uint32_t now = 0;
+  form.SetFrameClock([&now] { return now += FramePacer::kFrameMs; });
+  PaintCounter runningClock(form.pictureGrid);
+  prompter.AcceptMessage();
+  form.build();
+  EXPECT_GT(runningClock.count, 24);
+  EXPECT_EQ(form.pictureGrid->Canvas(), progressive);
+
+  // The end state is the picture as a full repaint draws it, pixel for pixel.
+  settings.PaintingDegree = 3;
+  prompter.AcceptMessage();
+  form.build();
+  EXPECT_EQ(form.pictureGrid->Canvas(), progressive);
+}
+
+TEST_F(BuildWindowTest, EveryTraceConfirmationFindsTheBuildOnScreenAsItStands) {
+  ShowActive();
+  const std::vector<std::string> picture = Blocks();
+  EnterPuzzle(LineClues(picture), LineClues(Columns(picture)));
+  settings.PaintingDegree = 0;
+  form.SetFrameClock([] { return 0u; });  // no frame passes: only questions show
+  auto onScreen = [this] {
+    const QRect grid(form.pictureGrid->mapTo(&form, QPoint(0, 0)), form.pictureGrid->size());
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(form.winId(), grid.x(), grid.y(), grid.width(), grid.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  QImage lastCanvas;
+  int changedLines = 0;
+  prompter.OnConfirm = [&](const QString& text) {
+    const QImage canvas = form.pictureGrid->Canvas();
+    EXPECT_EQ(onScreen(), canvas) << text.toStdString();
+    changedLines += canvas != lastCanvas;
+    lastCanvas = canvas;
+  };
+  for (int i = 0; i < 12; ++i) prompter.AnswerConfirm(true);
+  prompter.AnswerConfirm(false).AcceptMessage();
+  form.buildWithTrace();
+  EXPECT_GE(changedLines, 6);
+  EXPECT_EQ(prompter.Texts().back(), QStringLiteral("Построение прервано пользователем"));
+}
+
+TEST_F(BuildWindowTest, AfterTheSearchGoesBackTheCanvasMatchesAFullRepaintAtEveryQuestion) {
+  ShowActive();
+  // One cell in each row and column: 24 solutions, reached by going back.
+  EnterPuzzle({"1", "1", "1", "1"}, {"1", "1", "1", "1"});
+  settings.PaintingDegree = 0;
+  form.SetFrameClock([] { return 0u; });
+  int compared = 0;
+  prompter.OnConfirm = [&](const QString& text) {
+    if (text != kNext) return;
+    const QImage direct = form.pictureGrid->Canvas();
+    form.pictureGrid->RenderNow();
+    EXPECT_EQ(direct, form.pictureGrid->Canvas()) << "question " << compared;
+    ++compared;
+  };
+  for (int i = 0; i < 3; ++i) prompter.AnswerConfirm(true);
+  prompter.AnswerConfirm(false).AcceptMessage();
+  form.build();
+  EXPECT_EQ(compared, 4);
 }
 }  // namespace

@@ -117,7 +117,7 @@ TEST_F(MainWindowPaintTest, StatusSwatchShowsCurrentColourOnlyInColourMode) {
   EXPECT_EQ(form.statusPanels->PanelText(2), QString());
 }
 
-TEST_F(MainWindowPaintTest, DirectPaintingReachesTheScreenWithoutTheEventLoop) {
+TEST_F(MainWindowPaintTest, DirectPaintingReachesTheScreenAtTheEndOfItsMomentWithoutTheEventLoop) {
   form.show();
   QApplication::processEvents();
   const QRect cell = form.pictureGrid->CellRect(4, 3);
@@ -130,6 +130,7 @@ TEST_F(MainWindowPaintTest, DirectPaintingReachesTheScreenWithoutTheEventLoop) {
   };
   ASSERT_EQ(onScreen(), kQWhite);
   form.PaintCellDirect(3, 4, 1);  // the record still says undetermined
+  form.ShowPainting();
   EXPECT_EQ(onScreen(), kQBlack);
   EXPECT_EQ(form.pictureGrid->Canvas().pixelColor(cell.center()), kQBlack);
   // The ordinary repaint draws the record again.
@@ -146,8 +147,10 @@ TEST_F(MainWindowPaintTest, DirectRuleDrawsCrossOverWhatIsThereAndNothingElseFor
   const QRect b = form.pictureGrid->CellRect(1, 0);
   settings.ZeroCell = 0;
   form.PaintCellDirect(0, 0, kBackground);
+  form.ShowPainting();
   settings.ZeroCell = 1;
   form.PaintCellDirect(0, 1, kBackground);
+  form.ShowPainting();
   const QImage& canvas = form.pictureGrid->Canvas();
   EXPECT_EQ(canvas.pixelColor(a.topLeft()), kQBlack);
   EXPECT_EQ(canvas.pixelColor(a.left() + 3, a.top()), kQRed);
@@ -158,6 +161,7 @@ TEST_F(MainWindowPaintTest, BlankUndeterminedWhitensOnlyUndeterminedCells) {
   puzzle.Picture[0][1] = 1;
   form.RepaintPicture();
   form.PaintCellDirect(0, 0, 1);  // shows black, record says undetermined
+  form.ShowPainting();
   form.BlankUndetermined();
   const QImage& canvas = form.pictureGrid->Canvas();
   EXPECT_EQ(CountPixels(canvas, form.pictureGrid->CellRect(0, 0), kQWhite), 64);

@@ -353,18 +353,24 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.key) + "_" + std::to_string(info.index);
     });
 
-TEST_F(SettingsStoreTest, WindowNoScreenShowsGoesBackToItsDesignedPlace) {
+TEST_F(SettingsStoreTest, AWindowTooLargeOrMostlyOffScreenIsBroughtOntoIt) {
+  // Height, width, left, top; the screen is 1280 x 1024.
   struct Case {
     WindowGeometry stored;
-    bool kept;
+    WindowGeometry loaded;
+    bool fromStore;
   };
   const Case cases[] = {
-      {{300, 400, 1270, 1000}, true},  // a corner still on screen
-      {{300, 400, 1280, 100}, false},  // right of the screen
-      {{300, 400, -400, 100}, false},  // left of it
-      {{300, 400, 100, -300}, false},  // above it
-      {{0, 400, 100, 100}, false},     // no height
-      {{300, -5, 100, 100}, false},    // negative width
+      {{300, 400, 100, 100}, {300, 400, 100, 100}, true},    // on screen: as stored
+      {{300, 400, -150, 100}, {300, 400, -150, 100}, true},  // mostly on screen: as stored
+      {{300, 400, 1270, 1000}, {300, 400, 880, 724}, true},  // only a corner on screen
+      {{300, 400, 1280, 100}, {300, 400, 880, 100}, true},   // right of the screen
+      {{300, 400, -400, 100}, {300, 400, 0, 100}, true},     // left of it
+      {{300, 400, 100, -300}, {300, 400, 100, 0}, true},     // above it
+      {{415, 99999, 237, 137}, {415, 1280, 0, 137}, true},   // wider than the screen
+      {{5000, 400, 237, 137}, {1024, 400, 237, 0}, true},    // taller than it
+      {{0, 400, 100, 100}, kDesignedGeometry, false},        // no height
+      {{300, -5, 100, 100}, kDesignedGeometry, false},       // negative width
   };
   for (const Case& c : cases) {
     StoredRun run;
@@ -372,9 +378,8 @@ TEST_F(SettingsStoreTest, WindowNoScreenShowsGoesBackToItsDesignedPlace) {
     Store(run);
     const Loaded loaded = Load();
     EXPECT_EQ(loaded.result.Status, SettingsLoadStatus::Loaded);
-    EXPECT_EQ(loaded.result.Geometry, c.kept ? c.stored : kDesignedGeometry)
-        << c.stored.Left << "," << c.stored.Top;
-    EXPECT_EQ(loaded.result.GeometryFromStore, c.kept);
+    EXPECT_EQ(loaded.result.Geometry, c.loaded) << c.stored.Left << "," << c.stored.Top;
+    EXPECT_EQ(loaded.result.GeometryFromStore, c.fromStore);
   }
 }
 

@@ -170,7 +170,11 @@ TEST(StringGridTest, DirectPaintShowsUntilTheNextOrdinaryRepaint) {
   SmallGrid g;
   g.grid.RenderNow();
   const QRect cell = g.grid.CellRect(1, 1);
-  g.grid.PaintDirect(cell, [&](QPainter& p) { p.fillRect(cell, Qt::red); });
+  {
+    QPainter p(&g.grid.CanvasToPaintDirect());
+    p.fillRect(cell, Qt::red);
+  }
+  g.grid.ShowCanvas(cell);
   EXPECT_EQ(g.grid.Canvas().pixelColor(cell.topLeft()), QColor(Qt::red));
   EXPECT_EQ(g.grid.grab().toImage().pixelColor(cell.topLeft()), QColor(Qt::red));
   // An ordinary repaint draws the cell from its owner again.
