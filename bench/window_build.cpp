@@ -72,6 +72,7 @@ class BenchPrompter : public Prompter {
     ++seen;
     return wanted_ == 0 || seen < wanted_;
   }
+  Answer AskYesNoCancel(const QString&) override { return Answer::No; }
   QString GetOpenFileName(const FileRequest&) override { return path_; }
   QString GetSaveFileName(const FileRequest&) override { return {}; }
   std::optional<RgbColor> ChooseColor() override { return std::nullopt; }
@@ -114,7 +115,8 @@ int WindowBuildChild(int argc, char** argv, const std::string& path, int degree,
 
   SolveOptions solve;
   solve.MaxSolutions = solutions;
-  const SolveReport engine = SolvePuzzleFile(path, solve);
+  DiscardingListener discard;
+  const SolveReport engine = SolvePuzzleFile(path, solve, discard);
   const bool same = engine.Picture == state.puzzle.Picture;
   std::printf("%.1f %.1f %s %s\n", ms, cpuMs, same ? "same" : "differs",
               form.statusPanels->PanelText(0).toStdString().c_str());
@@ -133,7 +135,8 @@ int EngineBuildChild(const std::string& path, unsigned solutions) {
   solve.MaxSolutions = solutions;
   const auto start = Clock::now();
   const double cpuStart = CpuMs();
-  const SolveReport report = SolveLoadedPuzzle(path, loaded.value(), solve);
+  DiscardingListener discard;
+  const SolveReport report = SolveLoadedPuzzle(path, loaded.value(), solve, discard);
   const double ms = MsSince(start);
   const double cpuMs = CpuMs() - cpuStart;
   std::printf("%.1f %.1f %s %u\n", ms, cpuMs, StatusName(report.Status), report.TimeMs);
