@@ -96,6 +96,10 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   // "Отменить" (Ctrl+Z) and "Повторить" (Ctrl+Y, Ctrl+Shift+Z) at the end of
   // "Рисунок", after a separator.
   QAction *undoSeparator = nullptr, *undoAction = nullptr, *redoAction = nullptr;
+  // Authoring, at the end of "Рисунок" before undo, after a separator:
+  // "Условие по рисунку", "Проверить однозначность" and "Рисовать" (checkable).
+  QAction *authoringSeparator = nullptr, *cluesFromPictureAction = nullptr,
+          *checkUniquenessAction = nullptr, *drawModeAction = nullptr;
   // The five top-level menus, left to right.
   QList<QAction*> TopLevelMenus() const;
 
@@ -209,6 +213,8 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   void zoomOut();
   void zoomToChosenSize();
   void cancelSearch();
+  void cluesFromPicture();  // "Условие по рисунку"
+  void checkUniqueness();   // "Проверить однозначность"
   // Called at every activation: plays the intro while it is still pending.
   void playIntroOnce();
 
@@ -242,6 +248,7 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   void LoadStartupState();
   void KeepBottomControlsInPlace();
   void BuildZoomActions();
+  void BuildAuthoringActions(QMenu* pictureMenu);
   // CellSize := size, keeping the picture cell under anchor (a point of the
   // grid area's viewport) where it is.
   void ZoomTo(int size, const QPoint& anchor);

@@ -86,6 +86,7 @@ void MainWindow::BuildMenu() {
        QStringLiteral("&Изменить текущий цвет"), changeCurrentColorAction,
        &MainWindow::changeCurrentColor);
   changeCurrentColorAction->setEnabled(false);
+  BuildAuthoringActions(picture);
 
   QMenu* setup =
       AddMenu(bar, QStringLiteral("settingsMenu"), QStringLiteral("&Настройки"), settingsMenu);
