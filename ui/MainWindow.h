@@ -154,6 +154,10 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   // Sets a status panel's text and shows it at once.
   void SetStatusPanel(int panel, const QString& text);
   bool IsSearching() const { return searching_; }
+  // After "Проверить однозначность" found two solutions: the cells (row,
+  // column) where the second differs from the first, which the picture
+  // shows; empty once the next edit or build drops them.
+  const std::vector<std::pair<int, int>>& MarkedDifferingCells() const { return differingCells_; }
 
   // Cell painting, called by the grids and the status bar.
   void DrawRowClueCell(QPainter& painter, int col, int row, const QRect& rect);
@@ -249,6 +253,8 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   void KeepBottomControlsInPlace();
   void BuildZoomActions();
   void BuildAuthoringActions(QMenu* pictureMenu);
+  // Drops what the last check showed and repaints the picture.
+  void DropCheckResult();
   // CellSize := size, keeping the picture cell under anchor (a point of the
   // grid area's viewport) where it is.
   void ZoomTo(int size, const QPoint& anchor);
@@ -269,6 +275,10 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   // new file instead of into what the parser made of the damage.
   bool replaceStoreFileOnClose_ = false;
   QString filePath_;
+  // What the last check with two solutions shows over the stored picture:
+  // the first solution and the cells where the second differs (framed).
+  ByteGrid checkedPicture_;
+  std::vector<std::pair<int, int>> differingCells_;
   // Keeps input away from the clue grids while the search runs.
   InputGate* searchInputGate_ = nullptr;
   // The stored outer frame, placed again once the first show tells the

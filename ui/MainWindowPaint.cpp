@@ -1,4 +1,6 @@
 #include <QPainter>
+#include <algorithm>
+#include <utility>
 
 #include "ui/CellPainting.h"
 #include "ui/MainWindow.h"
@@ -26,8 +28,13 @@ void MainWindow::DrawColumnClueCell(QPainter& painter, int col, int row, const Q
 }
 
 void MainWindow::DrawPictureCell(QPainter& painter, int col, int row, const QRect& rect) {
-  if (!Holds(puzzle.Picture, row, col)) return;
-  PaintPictureCell(painter, rect, puzzle.Picture[row][col], puzzle, settings.ZeroCell);
+  const bool checked = Holds(checkedPicture_, row, col);
+  const ByteGrid& shown = checked ? checkedPicture_ : puzzle.Picture;
+  if (!Holds(shown, row, col)) return;
+  PaintPictureCell(painter, rect, shown[row][col], puzzle, settings.ZeroCell);
+  if (checked && std::find(differingCells_.begin(), differingCells_.end(),
+                           std::make_pair(row, col)) != differingCells_.end())
+    PaintDifferingCellFrame(painter, rect);
 }
 
 void MainWindow::DrawStatusPanel(QPainter& painter, int panel, const QRect& rect) {

@@ -342,7 +342,9 @@ TEST_F(CliSolve, CheckTellsWhetherTheSolutionIsUnique) {
                             static_cast<int>(cell.Array[1].Number));
     }
     EXPECT_EQ(reported, expected) << c.Name;
-    if (c.Solutions == 2) EXPECT_FALSE(reported.empty()) << c.Name;
+    if (c.Solutions == 2) {
+      EXPECT_FALSE(reported.empty()) << c.Name;
+    }
   }
   // The text report names them too; without --check neither report does.
   const CliRun text = Run({"--check", WriteTsnOf("t.tsn", kTwoRows, kTwoCols)});
