@@ -85,7 +85,7 @@ void PaintColorSwatch(QPainter& painter, const QRect& rect, bool colorMode, RgbC
 }
 
 void PaintDifferingCellFrame(QPainter& painter, const QRect& rect) {
-  const int width = std::min(rect.width(), rect.height()) >= 6 ? 2 : 1;
+  const int width = std::min(rect.width(), rect.height()) >= 12 ? 2 : 1;
   const QColor red(255, 0, 0);
   painter.fillRect(rect.left(), rect.top(), rect.width(), width, red);
   painter.fillRect(rect.left(), rect.bottom() - width + 1, rect.width(), width, red);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileInfo>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,20 @@ TEST_F(AuthoringTest, CheckTellsUniqueNoneAndTheContradiction) {
     EXPECT_EQ(puzzle.Picture, cleared);
     EXPECT_TRUE(form.MarkedDifferingCells().empty());
   }
+}
+
+// A published puzzle whose solutions differ in two 2 x 2 swaps: the check
+// of the opened file marks the cells of one swap.
+TEST_F(AuthoringTest, CheckOfAnOpenedFileWithSeveralSolutions) {
+  const QString path = QStringLiteral(TESSELLON_SHARED_DIR "/corpus/tsn/pynogram__xmas.tsn");
+  if (!QFileInfo::exists(path)) GTEST_SKIP() << "no corpus";
+  ASSERT_TRUE(form.openPath(path));
+  prompter.AcceptMessage();
+  form.checkUniquenessAction->trigger();
+  EXPECT_EQ(prompter.Texts(), std::vector<QString>{QStringLiteral("Решений несколько")});
+  const std::vector<std::pair<int, int>> swap = {{18, 8}, {18, 9}, {19, 8}, {19, 9}};
+  EXPECT_EQ(form.MarkedDifferingCells(), swap);
+  EXPECT_FALSE(form.history->IsModified());
 }
 
 }  // namespace
