@@ -218,6 +218,7 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   void zoomToChosenSize();
   void cancelSearch();
   void cluesFromPicture();  // "Условие по рисунку"
+  void toggleDrawMode();    // "Рисовать"
   void checkUniqueness();   // "Проверить однозначность"
   // Called at every activation: plays the intro while it is still pending.
   void playIntroOnce();
@@ -253,6 +254,10 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   void KeepBottomControlsInPlace();
   void BuildZoomActions();
   void BuildAuthoringActions(QMenu* pictureMenu);
+  // Mouse input on the picture grid in drawing mode; true when taken.
+  bool HandleDrawingEvent(QEvent* e);
+  // Paints the cells of the stroke from its last cell to cell (same line).
+  void ExtendStroke(QPoint cell);
   // Drops what the last check showed and repaints the picture.
   void DropCheckResult();
   // CellSize := size, keeping the picture cell under anchor (a point of the
@@ -279,6 +284,15 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   // the first solution and the cells where the second differs (framed).
   ByteGrid checkedPicture_;
   std::vector<std::pair<int, int>> differingCells_;
+  // The stroke of drawing mode while a button is held: the value it paints,
+  // the cell it started in and the last one painted (column, row), and the
+  // line it keeps to once the pointer left the first cell.
+  struct Stroke {
+    bool active = false;
+    std::uint8_t value = 0;
+    QPoint start, last;
+    enum class Axis { None, Row, Column } axis = Axis::None;
+  } stroke_;
   // Keeps input away from the clue grids while the search runs.
   InputGate* searchInputGate_ = nullptr;
   // The stored outer frame, placed again once the first show tells the

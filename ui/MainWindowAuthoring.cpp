@@ -24,6 +24,10 @@ void MainWindow::BuildAuthoringActions(QMenu* menu) {
   checkUniquenessAction = menu->addAction(QStringLiteral("Проверить о&днозначность"));
   checkUniquenessAction->setObjectName(QStringLiteral("checkUniquenessAction"));
   connect(checkUniquenessAction, &QAction::triggered, this, &MainWindow::checkUniqueness);
+  drawModeAction = menu->addAction(QStringLiteral("Ри&совать"));
+  drawModeAction->setObjectName(QStringLiteral("drawModeAction"));
+  drawModeAction->setCheckable(true);
+  connect(drawModeAction, &QAction::triggered, this, &MainWindow::toggleDrawMode);
 }
 
 void MainWindow::cluesFromPicture() {

@@ -139,6 +139,7 @@ TEST_F(MainWindowLayoutTest, MenuCaptionsShortcutsAndChecks) {
        {"authoringSeparator", "-", {}},
        {"cluesFromPictureAction", "&Условие по рисунку", {}},
        {"checkUniquenessAction", "Проверить о&днозначность", {}},
+       {"drawModeAction", "Ри&совать", {}},
        {"undoSeparator", "-", {}},
        {"undoAction", "Отм&енить", QKeySequence(Qt::CTRL | Qt::Key_Z)},
        {"redoAction", "Повто&рить", QKeySequence(Qt::CTRL | Qt::Key_Y)}},
