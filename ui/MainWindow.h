@@ -37,6 +37,7 @@ class PaletteDialog;
 class AlgorithmDialog;
 class AboutDialog;
 class NumberEntryDialog;
+class SheetOptionsDialog;
 class EditHistory;
 class InputGate;
 struct PuzzleSnapshot;
@@ -86,6 +87,8 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   QAction* aboutAction = nullptr;
   // "Экспорт в XML" in "Файл", after "Сохранить".
   QAction* exportXmlAction = nullptr;
+  // "Экспорт рисунка…" in "Файл", after "Экспорт в XML".
+  QAction* exportPictureAction = nullptr;
   // "Последние файлы" in "Файл", after "Экспорт в XML": one item per file.
   QMenu* recentFilesMenu = nullptr;
   // At the end of "Вид", after a separator: "По размеру окна" and "Линии через 5 клеток".
@@ -112,6 +115,7 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   AlgorithmDialog* algorithmDialog = nullptr;
   AboutDialog* aboutDialog = nullptr;
   NumberEntryDialog* numberEntryDialog = nullptr;
+  SheetOptionsDialog* sheetOptionsDialog = nullptr;
 
   // Trace mode and the Cancel button's request, read by the build.
   SolverFlags solverFlags;
@@ -200,6 +204,7 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   void newPuzzle();              // "Новый"
   void saveFile();               // "Сохранить"
   void exportXml();              // "Экспорт в XML"
+  void exportPicture();          // "Экспорт рисунка…"
   void editCellSize();           // "Размер клетки"
   void editGridSize();           // "Кол-во клеток"
   void build();                  // "Построить"

@@ -39,6 +39,8 @@ void MainWindow::BuildMenu() {
        &MainWindow::saveFile, Qt::Key_F2);
   item(file, QStringLiteral("exportXmlAction"), QStringLiteral("&Экспорт в XML"), exportXmlAction,
        &MainWindow::exportXml);
+  item(file, QStringLiteral("exportPictureAction"), QStringLiteral("Экспорт &рисунка…"),
+       exportPictureAction, &MainWindow::exportPicture);
   recentFilesMenu = file->addMenu(QStringLiteral("&Последние файлы"));
   recentFilesMenu->setObjectName(QStringLiteral("recentFilesMenu"));
   recentFilesMenu->menuAction()->setObjectName(QStringLiteral("recentFilesAction"));

@@ -118,6 +118,7 @@ TEST_F(MainWindowLayoutTest, MenuCaptionsShortcutsAndChecks) {
       {{"openAction", "&Открыть", Qt::Key_F3},
        {"saveAction", "&Сохранить", Qt::Key_F2},
        {"exportXmlAction", "&Экспорт в XML", {}},
+       {"exportPictureAction", "Экспорт &рисунка…", {}},
        {"recentFilesAction", "&Последние файлы", {}},
        {"fileSeparator", "-", {}},
        {"quitAction", "&Выход", Qt::Key_F10}},
