@@ -89,6 +89,8 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   QAction* exportXmlAction = nullptr;
   // "Экспорт рисунка…" in "Файл", after "Экспорт в XML".
   QAction* exportPictureAction = nullptr;
+  // "Печать…" (Ctrl+P) in "Файл", after "Экспорт рисунка…".
+  QAction* printAction = nullptr;
   // "Последние файлы" in "Файл", after "Экспорт в XML": one item per file.
   QMenu* recentFilesMenu = nullptr;
   // At the end of "Вид", after a separator: "По размеру окна" and "Линии через 5 клеток".
@@ -205,6 +207,7 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   void saveFile();               // "Сохранить"
   void exportXml();              // "Экспорт в XML"
   void exportPicture();          // "Экспорт рисунка…"
+  void printPuzzle();            // "Печать…"
   void editCellSize();           // "Размер клетки"
   void editGridSize();           // "Кол-во клеток"
   void build();                  // "Построить"

@@ -41,6 +41,8 @@ void MainWindow::BuildMenu() {
        &MainWindow::exportXml);
   item(file, QStringLiteral("exportPictureAction"), QStringLiteral("Экспорт &рисунка…"),
        exportPictureAction, &MainWindow::exportPicture);
+  item(file, QStringLiteral("printAction"), QStringLiteral("Пе&чать…"), printAction,
+       &MainWindow::printPuzzle, QKeySequence(Qt::CTRL | Qt::Key_P));
   recentFilesMenu = file->addMenu(QStringLiteral("&Последние файлы"));
   recentFilesMenu->setObjectName(QStringLiteral("recentFilesMenu"));
   recentFilesMenu->menuAction()->setObjectName(QStringLiteral("recentFilesAction"));

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QSpinBox>
 
 #include "solver/SolverMessages.h"
@@ -69,4 +70,37 @@ void MainWindow::exportPicture() {
     written = image.save(path, "PNG");
   }
   if (!written) prompter.ShowMessage(QStringLiteral("Не удалось записать файл ") + path);
+}
+
+void MainWindow::printPuzzle() {
+  if (!sheetOptionsDialog) return;
+  sheetOptionsDialog->solutionCheck->setText(QStringLiteral("Решение на второй странице"));
+  sheetOptionsDialog->cellSizeSpin->setEnabled(false);  // the page decides
+  const int answer = sheetOptionsDialog->ShowModal();
+  sheetOptionsDialog->cellSizeSpin->setEnabled(true);
+  if (answer != QDialog::Accepted) return;
+  const std::optional<Puzzle> shown = PuzzleWithShownClues(*this);
+  if (!shown) return;
+  QPrinter printer(QPrinter::HighResolution);
+  if (!prompter.SetUpPrinter(printer)) return;
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    prompter.ShowMessage(QStringLiteral("Не удалось начать печать"));
+    return;
+  }
+  // Laid out at a cell size the page holds, then scaled to the page.
+  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  const bool withSolution = sheetOptionsDialog->solutionCheck->isChecked();
+  for (bool solutionPage : {false, true}) {
+    if (solutionPage && !withSolution) break;
+    if (solutionPage) printer.newPage();
+    const PuzzleSheet sheet = LayOutSheet(*shown, 20, solutionPage);
+    const double scale =
+        std::min(double(page.width()) / sheet.width, double(page.height()) / sheet.height);
+    painter.save();
+    painter.scale(scale, scale);
+    PaintSheet(painter, sheet);
+    painter.restore();
+  }
+  painter.end();
 }

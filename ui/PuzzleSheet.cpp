@@ -73,11 +73,9 @@ QString SvgOfSheet(const PuzzleSheet& sheet) {
   QString svg = QStringLiteral(
                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
-                    "viewBox=\"0 0 %1 %2\" font-family=\"sans-serif\" font-size=\"%3\" "
-                    "text-anchor=\"middle\" dominant-baseline=\"central\">\n")
+                    "viewBox=\"0 0 %1 %2\">\n")
                     .arg(sheet.width)
-                    .arg(sheet.height)
-                    .arg(FontPixels(s));
+                    .arg(sheet.height);
   for (const SheetCell& cell : sheet.cells) {
     // Half-pixel offsets put the 1-pixel lines on whole pixels.
     svg +=
@@ -89,11 +87,16 @@ QString SvgOfSheet(const PuzzleSheet& sheet) {
             .arg(s)
             .arg(Hex(cell.fill), cell.clue ? QStringLiteral("#808080") : QStringLiteral("#000000"));
     if (!cell.text.isEmpty())
-      svg += QStringLiteral("<text x=\"%1\" y=\"%2\" fill=\"%3\">%4</text>\n")
+      // Every text says its own font: not every renderer inherits it.
+      // The baseline sits so that the digits' middle is the cell's.
+      svg += QStringLiteral(
+                 "<text x=\"%1\" y=\"%2\" font-family=\"DejaVu Sans, sans-serif\" "
+                 "font-size=\"%5\" text-anchor=\"middle\" fill=\"%3\">%4</text>\n")
                  .arg(cell.x + s / 2.0)
-                 .arg(cell.y + s / 2.0)
+                 .arg(cell.y + s / 2.0 + FontPixels(s) * 0.36)
                  .arg(IsDark(cell.fill) ? QStringLiteral("#ffffff") : QStringLiteral("#000000"))
-                 .arg(cell.text);
+                 .arg(cell.text)
+                 .arg(FontPixels(s));
   }
   return svg + QStringLiteral("</svg>\n");
 }

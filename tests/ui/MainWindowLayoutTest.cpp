@@ -119,6 +119,7 @@ TEST_F(MainWindowLayoutTest, MenuCaptionsShortcutsAndChecks) {
        {"saveAction", "&Сохранить", Qt::Key_F2},
        {"exportXmlAction", "&Экспорт в XML", {}},
        {"exportPictureAction", "Экспорт &рисунка…", {}},
+       {"printAction", "Пе&чать…", QKeySequence(Qt::CTRL | Qt::Key_P)},
        {"recentFilesAction", "&Последние файлы", {}},
        {"fileSeparator", "-", {}},
        {"quitAction", "&Выход", Qt::Key_F10}},

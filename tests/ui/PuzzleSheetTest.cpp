@@ -109,4 +109,28 @@ TEST_F(PuzzleSheetTest, AClueTextThatIsNoNumberIsNamedAndNothingIsWritten) {
   EXPECT_FALSE(QFile::exists(path));
 }
 
+// One page for the puzzle, a second for the solution when asked for.
+TEST_F(PuzzleSheetTest, PrintedPdfHasOnePagePerPart) {
+  for (bool solution : {false, true}) {
+    const QString path =
+        dir.filePath(solution ? QStringLiteral("two.pdf") : QStringLiteral("one.pdf"));
+    options.Then([=](SheetOptionsDialog& d) {
+      d.solutionCheck->setChecked(solution);
+      d.accept();
+    });
+    prompter.AnswerPrinter(path);
+    form.printAction->trigger();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    ASSERT_TRUE(pdf.startsWith("%PDF"));
+    // Each page object is "/Type /Page" (the page tree is "/Type /Pages").
+    int pages = 0;
+    for (qsizetype at = pdf.indexOf("/Type /Page"); at >= 0;
+         at = pdf.indexOf("/Type /Page", at + 1))
+      pages += pdf.mid(at, 12) != "/Type /Pages";
+    EXPECT_EQ(pages, solution ? 2 : 1);
+  }
+}
+
 }  // namespace
