@@ -16,6 +16,7 @@
 #include "ui/dialogs/GridSizeDialog.h"
 #include "ui/dialogs/NumberEntryDialog.h"
 #include "ui/dialogs/PaletteDialog.h"
+#include "ui/dialogs/SheetOptionsDialog.h"
 
 namespace {
 // The installed theme icon when there is one, else the copy built in.
@@ -47,8 +48,8 @@ int main(int argc, char** argv) {
 
   // The dialogs are created here, once, after the main window and in this
   // order: GridSizeDialog, CellSizeDialog, ColorCountDialog, PaletteDialog, AlgorithmDialog,
-  // AboutDialog, NumberEntryDialog. Each is held by a std::unique_ptr declared after mainWindow (so
-  // it goes first at exit) and made known to the main window.
+  // AboutDialog, NumberEntryDialog, SheetOptionsDialog. Each is held by a std::unique_ptr declared
+  // after mainWindow (so it goes first at exit) and made known to the main window.
   auto gridSizeDialog = std::make_unique<GridSizeDialog>(mainWindow);
   mainWindow.gridSizeDialog = gridSizeDialog.get();
   auto cellSizeDialog = std::make_unique<CellSizeDialog>(mainWindow);
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
   mainWindow.aboutDialog = aboutDialog.get();
   auto entryDialog = std::make_unique<NumberEntryDialog>(mainWindow);
   mainWindow.numberEntryDialog = entryDialog.get();
+  auto sheetDialog = std::make_unique<SheetOptionsDialog>(&mainWindow);
+  mainWindow.sheetOptionsDialog = sheetDialog.get();
 
   // A file named on the command line opens before the window shows, so the
   // intro, if it plays, ends on that puzzle. --quit-after-load is for checking

@@ -35,17 +35,6 @@ int Widest(const std::vector<ClueLine>& lines) {
   return static_cast<int>(widest);
 }
 
-ClueLine CluesOfCells(const std::vector<std::uint8_t>& cells) {
-  ClueLine line;
-  for (size_t i = 0; i < cells.size();) {
-    size_t j = i;
-    while (j < cells.size() && cells[j] == cells[i]) ++j;
-    if (cells[i] != kBackground) line.push_back({static_cast<int>(j - i), cells[i]});
-    i = j;
-  }
-  return line;
-}
-
 }  // namespace
 
 ReadResult<LoadedPuzzle> BuildFromDraft(const PuzzleDraft& d) {
@@ -102,22 +91,6 @@ ReadResult<LoadedPuzzle> BuildFromDraft(const PuzzleDraft& d) {
     result.Goal = d.Goal;
   }
   return result;
-}
-
-std::vector<ClueLine> CluesOfRows(const ByteGrid& picture) {
-  std::vector<ClueLine> lines;
-  for (const ByteRow& row : picture) lines.push_back(CluesOfCells(row));
-  return lines;
-}
-
-std::vector<ClueLine> CluesOfCols(const ByteGrid& picture) {
-  std::vector<ClueLine> lines;
-  for (int c = 0; c < MatrixCols(picture); ++c) {
-    std::vector<std::uint8_t> cells;
-    for (const ByteRow& row : picture) cells.push_back(row[c]);
-    lines.push_back(CluesOfCells(cells));
-  }
-  return lines;
 }
 
 void PaletteBuilder::SetBackground(const std::string& key, RgbColor value) {

@@ -4,15 +4,10 @@
 #include <vector>
 
 #include "io/ReadResult.h"
+#include "model/PictureClues.h"
 
 // What a clue-list format (webpbn XML, .non, Olsak .g) reads before it
 // becomes a puzzle: lines of coloured clues and a palette.
-
-struct Clue {
-  int Number = 0;
-  int Color = 1;  // palette index, 1 or more
-};
-using ClueLine = std::vector<Clue>;
 
 struct PuzzleDraft {
   std::vector<ClueLine> Rows;  // top to bottom, clues left to right
@@ -30,10 +25,6 @@ struct PuzzleDraft {
 // rows, columns, clues in a line or palette entries, no row or no column,
 // and a block longer than its line.
 ReadResult<LoadedPuzzle> BuildFromDraft(const PuzzleDraft& draft);
-
-// The clues a finished picture gives its rows and its columns.
-std::vector<ClueLine> CluesOfRows(const ByteGrid& picture);
-std::vector<ClueLine> CluesOfCols(const ByteGrid& picture);
 
 // The palette of a file being read. Colours are named by a key (a webpbn
 // colour name, a .non or .g colour letter). Declared colours take indices

@@ -12,8 +12,8 @@
 
 namespace {
 const char* const kHelp =
-    R"(Usage: tessellon-solve [--solutions N] [--count-only] [--min N|off] [--max N|off]
-                      [--trace] [--json] FILE...
+    R"(Usage: tessellon-solve [--solutions N | --check] [--count-only] [--min N|off]
+                      [--max N|off] [--trace] [--json] FILE...
 
 Reads each puzzle file as "Открыть" does (.tsn, .cwd, .xml, .non, .g; the
 extension in any case) and builds it as "Построить" (F9) does, the picture
@@ -23,6 +23,10 @@ Cancel.
 
 Options:
   --solutions N  solutions to look for (default 2; 0 = every one)
+  --check        whether the puzzle has exactly one solution: looks for two
+                 (whatever --solutions says), prints both and the cells where
+                 they differ ("differing_cells: row,col ..."; JSON
+                 "differing_cells": [[row, col], ...], 0-based, row by row)
   --count-only   count the solutions without printing them
   --min N|off    the least number of lines examined per pass (default 1),
                  or no least number: the window's "Алгоритм" settings
@@ -46,7 +50,8 @@ beyond, '?' undetermined.
 
 JSON: {"file", "trace": [...], "solutions": [[[int...]...]...],
 "solution_count", "status", "message", "picture": [[int...]...], "time_ms",
-"lines_analyzed", "settings": {"min": N|"off", "max": N|"off"}}; cells are
+"lines_analyzed", "settings": {"min": N|"off", "max": N|"off"},
+"differing_cells" (--check only)}; cells are
 colour indices, 255 undetermined; "picture" is what the window shows at the
 end; "trace" only with --trace, "solutions" not with --count-only.
 
@@ -104,6 +109,8 @@ std::string ParseArguments(int argc, char** argv, Arguments& args) {
       args.Solve.Trace = true;
     } else if (arg == "--json") {
       args.Json = true;
+    } else if (arg == "--check") {
+      args.Solve.Check = true;
     } else if (arg == "--count-only") {
       args.CountOnly = true;
     } else if (const char* name = OptionWithValue(arg)) {

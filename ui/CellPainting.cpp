@@ -128,3 +128,12 @@ void PaintColorSwatch(QPainter& painter, const QRect& rect, bool colorMode, RgbC
   else
     painter.fillRect(rect, ButtonFaceColor());
 }
+
+void PaintDifferingCellFrame(QPainter& painter, const QRect& rect) {
+  const int width = std::min(rect.width(), rect.height()) >= 12 ? 2 : 1;
+  const QColor red(255, 0, 0);
+  painter.fillRect(rect.left(), rect.top(), rect.width(), width, red);
+  painter.fillRect(rect.left(), rect.bottom() - width + 1, rect.width(), width, red);
+  painter.fillRect(rect.left(), rect.top(), width, rect.height(), red);
+  painter.fillRect(rect.right() - width + 1, rect.top(), width, rect.height(), red);
+}

@@ -47,3 +47,8 @@ void PaintClueCell(QPainter& painter, const QRect& rect, RgbColor value, const Q
 // The current-colour swatch of the status bar; with colour assignment off it
 // takes the bar's own colour and vanishes.
 void PaintColorSwatch(QPainter& painter, const QRect& rect, bool colorMode, RgbColor current);
+
+// The mark of a cell where two solutions differ: a red frame inside the
+// cell, two pixels wide (one in cells under 12 pixels, where two would hide the fill), over its
+// fill.
+void PaintDifferingCellFrame(QPainter& painter, const QRect& rect);

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "model/ClueText.h"
 #include "ui/StringGrid.h"
 
@@ -6,3 +9,9 @@
 inline ClueTextGetter ClueGridText(const StringGrid& grid) {
   return [&grid](int col, int row) { return grid.Cell(col, row).toStdString(); };
 }
+
+// Sets every clue cell a grid can ever show: the texts inside the shape,
+// empty everywhere else, so that no text of an earlier puzzle survives,
+// not even one kept outside the shape to come back when the grid grows.
+// texts[row][col] in grid order.
+void ShowClueTexts(StringGrid& grid, const std::vector<std::vector<std::string>>& texts);

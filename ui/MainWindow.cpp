@@ -44,7 +44,11 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, SettingsOpener openS
   history->MarkUnmodified();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The history goes with the window's children, after the members its
+  // signals reach here are gone; its last signals must find no receiver.
+  if (history) QObject::disconnect(&history->Stack(), nullptr, this, nullptr);
+}
 
 void MainWindow::LoadStartupState() {
   const bool loaded = LoadSettingsOnCreate();

@@ -39,6 +39,7 @@ class PaletteDialog;
 class AlgorithmDialog;
 class AboutDialog;
 class NumberEntryDialog;
+class SheetOptionsDialog;
 class EditHistory;
 class InputGate;
 struct PuzzleSnapshot;
@@ -88,6 +89,10 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   QAction* aboutAction = nullptr;
   // "Экспорт в XML" in "Файл", after "Сохранить".
   QAction* exportXmlAction = nullptr;
+  // "Экспорт рисунка…" in "Файл", after "Экспорт в XML".
+  QAction* exportPictureAction = nullptr;
+  // "Печать…" (Ctrl+P) in "Файл", after "Экспорт рисунка…".
+  QAction* printAction = nullptr;
   // "Последние файлы" in "Файл", after "Экспорт в XML": one item per file.
   QMenu* recentFilesMenu = nullptr;
   // At the end of "Вид", after a separator: "По размеру окна" and "Линии через 5 клеток".
@@ -98,6 +103,10 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   // "Отменить" (Ctrl+Z) and "Повторить" (Ctrl+Y, Ctrl+Shift+Z) at the end of
   // "Рисунок", after a separator.
   QAction *undoSeparator = nullptr, *undoAction = nullptr, *redoAction = nullptr;
+  // Authoring, at the end of "Рисунок" before undo, after a separator:
+  // "Условие по рисунку", "Проверить однозначность" and "Рисовать" (checkable).
+  QAction *authoringSeparator = nullptr, *cluesFromPictureAction = nullptr,
+          *checkUniquenessAction = nullptr, *drawModeAction = nullptr;
   // The five top-level menus, left to right.
   QList<QAction*> TopLevelMenus() const;
 
@@ -110,6 +119,7 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   AlgorithmDialog* algorithmDialog = nullptr;
   AboutDialog* aboutDialog = nullptr;
   NumberEntryDialog* numberEntryDialog = nullptr;
+  SheetOptionsDialog* sheetOptionsDialog = nullptr;
 
   // Trace mode and the Cancel button's request, read by the build.
   SolverFlags solverFlags;
@@ -152,6 +162,10 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   // Sets a status panel's text and shows it at once.
   void SetStatusPanel(int panel, const QString& text);
   bool IsSearching() const { return searching_; }
+  // After "Проверить однозначность" found two solutions: the cells (row,
+  // column) where the second differs from the first, which the picture
+  // shows; empty once the next edit or build drops them.
+  const std::vector<std::pair<int, int>>& MarkedDifferingCells() const { return differingCells_; }
 
   // Cell painting, called by the grids and the status bar.
   void DrawRowClueCell(QPainter& painter, int col, int row, const QRect& rect);
@@ -198,6 +212,8 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   void newPuzzle();              // "Новый"
   void saveFile();               // "Сохранить"
   void exportXml();              // "Экспорт в XML"
+  void exportPicture();          // "Экспорт рисунка…"
+  void printPuzzle();            // "Печать…"
   void editCellSize();           // "Размер клетки"
   void editGridSize();           // "Кол-во клеток"
   void build();                  // "Построить"
@@ -215,6 +231,9 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   void zoomOut();
   void zoomToChosenSize();
   void cancelSearch();
+  void cluesFromPicture();  // "Условие по рисунку"
+  void toggleDrawMode();    // "Рисовать"
+  void checkUniqueness();   // "Проверить однозначность"
   // Called at every activation: plays the intro while it is still pending.
   void playIntroOnce();
 
@@ -248,6 +267,13 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   void LoadStartupState();
   void KeepBottomControlsInPlace();
   void BuildZoomActions();
+  void BuildAuthoringActions(QMenu* pictureMenu);
+  // Mouse input on the picture grid in drawing mode; true when taken.
+  bool HandleDrawingEvent(QEvent* e);
+  // Paints the cells of the stroke from its last cell to cell (same line).
+  void ExtendStroke(QPoint cell);
+  // Drops what the last check showed and repaints the picture.
+  void DropCheckResult();
   // CellSize := size, keeping the picture cell under anchor (a point of the
   // grid area's viewport) where it is.
   void ZoomTo(int size, const QPoint& anchor);
@@ -268,6 +294,19 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   // new file instead of into what the parser made of the damage.
   bool replaceStoreFileOnClose_ = false;
   QString filePath_;
+  // What the last check with two solutions shows over the stored picture:
+  // the first solution and the cells where the second differs (framed).
+  ByteGrid checkedPicture_;
+  std::vector<std::pair<int, int>> differingCells_;
+  // The stroke of drawing mode while a button is held: the value it paints,
+  // the cell it started in and the last one painted (column, row), and the
+  // line it keeps to once the pointer left the first cell.
+  struct Stroke {
+    bool active = false;
+    std::uint8_t value = 0;
+    QPoint start, last;
+    enum class Axis { None, Row, Column } axis = Axis::None;
+  } stroke_;
   // Keeps input away from the clue grids while the search runs.
   InputGate* searchInputGate_ = nullptr;
   // The stored outer frame, placed again once the first show tells the

@@ -10,6 +10,7 @@ void MainWindow::build() {
   // The menus are disabled during the search; a build started inside it
   // would rebuild the working state under the running search.
   if (searching_) return;
+  DropCheckResult();
   // Not an edit of the clues, but a step of its own, so that an undo right
   // after it gives back the picture from before it.
   history->Edit(QStringLiteral("Построить"), [this] {

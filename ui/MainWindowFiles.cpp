@@ -41,20 +41,6 @@ QString WithDefaultSuffix(const QString& path, const QString& suffix) {
   return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
 }
 
-// Sets every clue cell a grid can ever show: the texts inside the shape,
-// empty everywhere else, so that no text of an earlier puzzle survives,
-// not even one kept outside the shape to come back when the grid grows.
-// texts[row][col] in grid order.
-void ShowClueTexts(StringGrid& grid, const std::vector<std::vector<std::string>>& texts) {
-  for (int row = 0; row < kMaxCount; ++row)
-    for (int col = 0; col < kMaxCount; ++col) {
-      QString text;
-      if (row < static_cast<int>(texts.size()) && col < static_cast<int>(texts[row].size()))
-        text = QString::fromStdString(texts[row][col]);
-      grid.SetCell(col, row, text);
-    }
-}
-
 void ShowLoadedPuzzle(MainWindow& form, const LoadedPuzzle& loaded) {
   form.ResetPuzzle();
   ApplyLoadedPuzzle(form.puzzle, loaded);

@@ -55,6 +55,9 @@ void MainWindow::BuildHistory() {
     FollowStepText(redoAction, QStringLiteral("Повто&рить"), text);
   });
 
+  // A check's result belongs to the puzzle it checked.
+  connect(&stack, &QUndoStack::indexChanged, this, [this] { DropCheckResult(); });
+
   connect(rowClueGrid, &StringGrid::CellEdited, this, [this](int col, int row) {
     history->RecordTyping(QStringLiteral("Ввод числа"), ClueCellKey(true, col, row));
   });

@@ -115,11 +115,14 @@ void MainWindow::BuildControls() {
 
   clientArea->resize(535, 361);
   clientArea->installEventFilter(this);
+  // Drawing mode takes the mouse on the picture.
+  pictureGrid->installEventFilter(this);
   KeepBottomControlsInPlace();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   if (watched == clientArea && e->type() == QEvent::Resize) KeepBottomControlsInPlace();
+  if (watched == pictureGrid && HandleDrawingEvent(e)) return true;
   return QMainWindow::eventFilter(watched, e);
 }
 

@@ -39,6 +39,10 @@ void MainWindow::BuildMenu() {
        &MainWindow::saveFile, Qt::Key_F2);
   item(file, QStringLiteral("exportXmlAction"), QStringLiteral("&Экспорт в XML"), exportXmlAction,
        &MainWindow::exportXml);
+  item(file, QStringLiteral("exportPictureAction"), QStringLiteral("Экспорт &рисунка…"),
+       exportPictureAction, &MainWindow::exportPicture);
+  item(file, QStringLiteral("printAction"), QStringLiteral("Пе&чать…"), printAction,
+       &MainWindow::printPuzzle, QKeySequence(Qt::CTRL | Qt::Key_P));
   recentFilesMenu = file->addMenu(QStringLiteral("&Последние файлы"));
   recentFilesMenu->setObjectName(QStringLiteral("recentFilesMenu"));
   recentFilesMenu->menuAction()->setObjectName(QStringLiteral("recentFilesAction"));
@@ -86,6 +90,7 @@ void MainWindow::BuildMenu() {
        QStringLiteral("&Изменить текущий цвет"), changeCurrentColorAction,
        &MainWindow::changeCurrentColor);
   changeCurrentColorAction->setEnabled(false);
+  BuildAuthoringActions(picture);
 
   QMenu* setup =
       AddMenu(bar, QStringLiteral("settingsMenu"), QStringLiteral("&Настройки"), settingsMenu);

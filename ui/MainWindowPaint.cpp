@@ -1,4 +1,6 @@
 #include <QPainter>
+#include <algorithm>
+#include <utility>
 
 #include "ui/CellPainting.h"
 #include "ui/MainWindow.h"
@@ -26,10 +28,16 @@ void MainWindow::DrawColumnClueCell(QPainter& painter, int col, int row, const Q
 }
 
 void MainWindow::DrawPictureCell(QPainter& painter, int col, int row, const QRect& rect) {
-  if (!Holds(puzzle.Picture, row, col)) return;
-  PaintPictureCell(painter, rect, puzzle.Picture[row][col], puzzle, settings.ZeroCell);
-  // Painting the same value straight over this look leaves it as it is.
-  SetShown(ShownIndex(row, col), puzzle.Picture[row][col]);
+  const bool checked = Holds(checkedPicture_, row, col);
+  const ByteGrid& shown = checked ? checkedPicture_ : puzzle.Picture;
+  if (!Holds(shown, row, col)) return;
+  PaintPictureCell(painter, rect, shown[row][col], puzzle, settings.ZeroCell);
+  const bool framed = checked && std::find(differingCells_.begin(), differingCells_.end(),
+                                           std::make_pair(row, col)) != differingCells_.end();
+  if (framed) PaintDifferingCellFrame(painter, rect);
+  // Painting the same value straight over this look leaves it as it is; a
+  // framed cell is not that look, so direct painting must draw it again.
+  SetShown(ShownIndex(row, col), framed ? std::int16_t{-1} : std::int16_t{shown[row][col]});
 }
 
 void MainWindow::DrawStatusPanel(QPainter& painter, int panel, const QRect& rect) {

@@ -5,6 +5,8 @@
 
 #include "model/Colors.h"
 
+class QPrinter;
+
 // Every message box, question, file dialog and colour chooser of the program,
 // and the desktop's URL opener, go through this one interface, so that tests
 // can answer them from a script and check every text shown.
@@ -32,6 +34,9 @@ class Prompter {
   virtual QString GetSaveFileName(const FileRequest& request) = 0;
   // The chosen colour, or nothing when the chooser was cancelled.
   virtual std::optional<RgbColor> ChooseColor() = 0;
+  // The print dialog for printer; true when the user chose to print (the
+  // printer, or a PDF file, then set up), false when cancelled.
+  virtual bool SetUpPrinter(QPrinter& printer) = 0;
   // Hands a mail or web address to the desktop.
   virtual void OpenUrl(const QString& url) = 0;
 };

@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QUrl>
 
@@ -69,6 +71,11 @@ std::optional<RgbColor> QtPrompter::ChooseColor() {
   const QColor chosen = QColorDialog::getColor(Qt::white, parent_);
   if (!chosen.isValid()) return std::nullopt;
   return ToTColor(chosen);
+}
+
+bool QtPrompter::SetUpPrinter(QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent_);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 void QtPrompter::OpenUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }

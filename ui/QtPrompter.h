@@ -16,6 +16,7 @@ class QtPrompter : public Prompter {
   QString GetOpenFileName(const FileRequest& request) override;
   QString GetSaveFileName(const FileRequest& request) override;
   std::optional<RgbColor> ChooseColor() override;
+  bool SetUpPrinter(QPrinter& printer) override;
   void OpenUrl(const QString& url) override;
 
  private:

@@ -98,6 +98,14 @@ QRect StringGrid::CellRect(int col, int row) const {
                rowHeight_);
 }
 
+QPoint StringGrid::CellAt(const QPoint& pos) const {
+  const auto index = [](int at, int step) {
+    step = std::max(1, step);
+    return at >= 0 ? at / step : -1;
+  };
+  return QPoint(index(pos.x(), colWidth_ + lineWidth_), index(pos.y(), rowHeight_ + lineWidth_));
+}
+
 bool StringGrid::SelectCell(int col, int row) {
   if (col < 0 || row < 0 || col >= colCount_ || row >= rowCount_) return false;
   if (selectCell_ && !selectCell_(col, row)) return false;
@@ -229,11 +237,9 @@ void StringGrid::keyPressEvent(QKeyEvent* e) {
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* e) {
-  const QPoint pos = e->position().toPoint();
-  const int col = pos.x() / std::max(1, colWidth_ + lineWidth_);
-  const int row = pos.y() / std::max(1, rowHeight_ + lineWidth_);
+  const QPoint cell = CellAt(e->position().toPoint());
   if (focusPolicy() != Qt::NoFocus) setFocus(Qt::MouseFocusReason);
-  SelectCell(col, row);
+  SelectCell(cell.x(), cell.y());
 }
 
 void StringGrid::focusInEvent(QFocusEvent* e) {

@@ -76,6 +76,9 @@ class StringGrid : public QWidget {
 
   // Pixel rectangle of a cell, without its grid lines.
   QRect CellRect(int col, int row) const;
+  // The cell (column, row) a point of the grid falls in, grid lines counted
+  // with the cell before them; outside the shape for a point beyond it.
+  QPoint CellAt(const QPoint& pos) const;
 
   void SetDrawCell(DrawCellFn draw) { drawCell_ = std::move(draw); }
   void SetSelectCell(SelectCellFn select) { selectCell_ = std::move(select); }

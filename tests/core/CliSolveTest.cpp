@@ -303,6 +303,57 @@ TEST_F(CliSolve, SolutionLimitDecidesWhenTheSearchIsStopped) {
   }
 }
 
+// --check looks for two solutions whatever --solutions says and names the
+// cells where they differ, computed here from the two solutions printed.
+TEST_F(CliSolve, CheckTellsWhetherTheSolutionIsUnique) {
+  struct Case {
+    const char* Name;
+    std::string File;
+    const char* Status;
+    int Exit;
+    size_t Solutions;
+  };
+  const Case cases[] = {
+      {"solved", WriteTsnOf("s.tsn", {"2", "1"}, {"2", "1"}), "solved", 0, 1},
+      {"unique", Write("u.cwd", Cwd(kUniqueRows, kUniqueCols)), "unique", 0, 1},
+      {"two", WriteTsnOf("two.tsn", kTwoRows, kTwoCols), "multiple", 0, 2},
+      {"four", Write("four.cwd", Cwd(kFourRows, kFourCols)), "multiple", 0, 2},
+      {"none", WriteTsnOf("n.tsn", kNoneRows, kNoneCols), "none", 1, 0},
+      {"conflict", WriteTsnOf("k.tsn", {"2", "1"}, {"1", "1"}), "conflict", 1, 0},
+      {"invalid", WriteTsnOf("e.tsn", {"1", ""}, {"1", "1"}), "invalid", 1, 0},
+  };
+  for (const Case& c : cases) {
+    const auto reports = RunJson({"--solutions", "1", "--check", c.File}, c.Exit);
+    ASSERT_EQ(reports.size(), 1u) << c.Name;
+    const JsonValue& r = reports[0];
+    EXPECT_EQ(r["status"].String, c.Status) << c.Name;
+    const auto solutions = SolutionsOf(r);
+    ASSERT_EQ(solutions.size(), c.Solutions) << c.Name;
+    ASSERT_TRUE(r.Has("differing_cells")) << c.Name;
+    std::vector<std::pair<int, int>> expected, reported;
+    if (solutions.size() == 2) {
+      for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+          if (solutions[0][row][col] != solutions[1][row][col]) expected.emplace_back(row, col);
+    }
+    for (const JsonValue& cell : r["differing_cells"].Array) {
+      ASSERT_EQ(cell.Array.size(), 2u) << c.Name;
+      reported.emplace_back(static_cast<int>(cell.Array[0].Number),
+                            static_cast<int>(cell.Array[1].Number));
+    }
+    EXPECT_EQ(reported, expected) << c.Name;
+    if (c.Solutions == 2) {
+      EXPECT_FALSE(reported.empty()) << c.Name;
+    }
+  }
+  // The text report names them too; without --check neither report does.
+  const CliRun text = Run({"--check", WriteTsnOf("t.tsn", kTwoRows, kTwoCols)});
+  EXPECT_NE(text.Out.find("differing_cells: 2,0 2,2 3,0 3,2\n"), std::string::npos) << text.Out;
+  const auto plain = RunJson({WriteTsnOf("p.tsn", kTwoRows, kTwoCols)}, 0);
+  ASSERT_EQ(plain.size(), 1u);
+  EXPECT_FALSE(plain[0].Has("differing_cells"));
+}
+
 TEST_F(CliSolve, TextReportShowsEachSolutionOrThePictureLeft) {
   const std::string solved = WriteTsnOf("s.tsn", {"1/10 1/11", "1/62"}, {"1/10 1/62", "1/11"}, 63);
   const std::string conflict = WriteTsnOf("k.tsn", {"2", "1"}, {"1", "1"});

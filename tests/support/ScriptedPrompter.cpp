@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPrinter>
+
 namespace {
 const char* KindName(ScriptedPrompter::Kind kind) {
   switch (kind) {
@@ -17,6 +19,8 @@ const char* KindName(ScriptedPrompter::Kind kind) {
       return "save-file dialog";
     case ScriptedPrompter::Kind::Color:
       return "colour chooser";
+    case ScriptedPrompter::Kind::Printer:
+      return "print dialog";
     case ScriptedPrompter::Kind::Url:
       return "URL";
   }
@@ -57,6 +61,11 @@ ScriptedPrompter& ScriptedPrompter::AnswerSaveFile(const QString& path) {
 
 ScriptedPrompter& ScriptedPrompter::AnswerColor(std::optional<RgbColor> colour) {
   script_.push_back({Kind::Color, false, QString(), {}, colour});
+  return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::AnswerPrinter(const QString& pdfPath) {
+  script_.push_back({Kind::Printer, false, pdfPath, {}, std::nullopt});
   return *this;
 }
 
@@ -116,6 +125,15 @@ std::optional<RgbColor> ScriptedPrompter::ChooseColor() {
   shown_.push_back({Kind::Color, QString(), {}});
   const auto answer = Take(Kind::Color, QStringLiteral("colour"));
   return answer ? answer->colour : std::nullopt;
+}
+
+bool ScriptedPrompter::SetUpPrinter(QPrinter& printer) {
+  shown_.push_back({Kind::Printer, QString(), {}});
+  const auto answer = Take(Kind::Printer, QStringLiteral("print"));
+  if (!answer || answer->path.isEmpty()) return false;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(answer->path);
+  return true;
 }
 
 void ScriptedPrompter::OpenUrl(const QString& url) { shown_.push_back({Kind::Url, url, {}}); }

@@ -12,7 +12,7 @@
 // left unused when the prompter goes away.
 class ScriptedPrompter : public Prompter {
  public:
-  enum class Kind { Message, Confirm, YesNoCancel, OpenFile, SaveFile, Color, Url };
+  enum class Kind { Message, Confirm, YesNoCancel, OpenFile, SaveFile, Color, Url, Printer };
   struct Shown {
     Kind kind;
     QString text;         // message or question; the URL for Url
@@ -31,6 +31,8 @@ class ScriptedPrompter : public Prompter {
   ScriptedPrompter& AnswerOpenFile(const QString& path);  // empty = cancelled
   ScriptedPrompter& AnswerSaveFile(const QString& path);  // empty = cancelled
   ScriptedPrompter& AnswerColor(std::optional<RgbColor> colour);
+  // Prints into a PDF file at path; empty = cancelled.
+  ScriptedPrompter& AnswerPrinter(const QString& pdfPath);
 
   const std::vector<Shown>& History() const { return shown_; }
   // The texts of the messages and questions (of both kinds), in order.
@@ -43,6 +45,7 @@ class ScriptedPrompter : public Prompter {
   QString GetOpenFileName(const FileRequest& request) override;
   QString GetSaveFileName(const FileRequest& request) override;
   std::optional<RgbColor> ChooseColor() override;
+  bool SetUpPrinter(QPrinter& printer) override;
   void OpenUrl(const QString& url) override;
 
  private:

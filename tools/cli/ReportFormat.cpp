@@ -149,6 +149,12 @@ void TextReportWriter::End(const SolveReport& report) {
   out += "lines_analyzed: " + std::to_string(report.LinesAnalysed) + '\n';
   out += "min: " + LineCountText(a.MinOn, a.MinNmb) + '\n';
   out += "max: " + LineCountText(a.MaxOn, a.MaxNmb) + '\n';
+  if (options_.Check) {
+    out += "differing_cells:";
+    for (const auto& [row, col] : report.DifferingCells)
+      out += " " + std::to_string(row) + "," + std::to_string(col);
+    out += '\n';
+  }
   if (report.SolutionCount == 0 && !report.Picture.empty()) {
     out += "picture:\n";
     AppendPictureText(out, report.Picture);
@@ -233,6 +239,14 @@ void JsonReportWriter::End(const SolveReport& report) {
   out += ",\"time_ms\":" + std::to_string(report.TimeMs);
   out += ",\"lines_analyzed\":" + std::to_string(report.LinesAnalysed);
   out += ",\"settings\":{\"min\":" + LineCountJson(a.MinOn, a.MinNmb) +
-         ",\"max\":" + LineCountJson(a.MaxOn, a.MaxNmb) + "}}\n";
+         ",\"max\":" + LineCountJson(a.MaxOn, a.MaxNmb) + "}";
+  if (options_.Check) {
+    out += ",\"differing_cells\":[";
+    for (size_t i = 0; i < report.DifferingCells.size(); ++i)
+      out += (i ? ",[" : "[") + std::to_string(report.DifferingCells[i].first) + "," +
+             std::to_string(report.DifferingCells[i].second) + "]";
+    out += "]";
+  }
+  out += "}\n";
   out_ << out << std::flush;
 }

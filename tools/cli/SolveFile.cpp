@@ -15,6 +15,22 @@ std::string CellText(const std::vector<std::vector<std::string>>& texts, int row
   return col >= 0 && col < static_cast<int>(line.size()) ? line[col] : std::string();
 }
 
+// Passes everything on and keeps the first two solutions, which a check
+// compares.
+class FirstTwoKeeper : public SolveListener {
+ public:
+  explicit FirstTwoKeeper(SolveListener& next) : next_(next) {}
+  void OnTrace(const std::string& text) override { next_.OnTrace(text); }
+  void OnSolution(std::uint64_t number, const ByteGrid& picture) override {
+    if (Solutions.size() < 2) Solutions.push_back(picture);
+    next_.OnSolution(number, picture);
+  }
+  std::vector<ByteGrid> Solutions;
+
+ private:
+  SolveListener& next_;
+};
+
 SolveStatus StatusOfSearch(const ScriptedHost& host) {
   const std::uint64_t found = host.SolutionCount();
   if (found == 0) return SolveStatus::None;
@@ -88,8 +104,19 @@ SolveReport SolvePuzzleFile(const std::string& path, const SolveOptions& options
   return report;
 }
 
+std::vector<std::pair<int, int>> DifferingCells(const ByteGrid& a, const ByteGrid& b) {
+  std::vector<std::pair<int, int>> cells;
+  for (int r = 0; r < MatrixRows(a) && r < MatrixRows(b); ++r)
+    for (int c = 0; c < MatrixCols(a) && c < MatrixCols(b); ++c)
+      if (a[r][c] != b[r][c]) cells.emplace_back(r, c);
+  return cells;
+}
+
 SolveReport SolveLoadedPuzzle(const std::string& file, const LoadedPuzzle& loaded,
-                              const SolveOptions& options, SolveListener& listener) {
+                              const SolveOptions& givenOptions, SolveListener& givenListener) {
+  SolveOptions options = givenOptions;
+  if (options.Check) options.MaxSolutions = 2;
+  FirstTwoKeeper listener(givenListener);
   SolveReport report;
   report.File = file;
 
@@ -132,9 +159,14 @@ SolveReport SolveLoadedPuzzle(const std::string& file, const LoadedPuzzle& loade
     case DeductionResult::Stalled:
       report.Status = StatusOfSearch(host);
       report.SolutionCount = host.SolutionCount();
+      if (options.Check && listener.Solutions.size() == 2)
+        report.DifferingCells = DifferingCells(listener.Solutions[0], listener.Solutions[1]);
       break;
     case DeductionResult::Conflict:
       report.Status = SolveStatus::Conflict;
+      report.ConflictIsRow = outcome.ConflictIsRow;
+      report.ConflictLine = outcome.ConflictLine;
+      report.ConflictClue = outcome.ConflictClue;
       break;
     case DeductionResult::Aborted:
       report.Status = SolveStatus::Aborted;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/ScriptedHost.h"
@@ -29,6 +30,9 @@ int ExitCodeOf(SolveStatus status);
 struct SolveOptions {
   std::uint64_t MaxSolutions = 2;  // 0: every solution
   bool Trace = false;              // build in trace mode
+  // Whether the puzzle has exactly one solution: looks for two whatever
+  // MaxSolutions says and reports where they differ.
+  bool Check = false;
   // The algorithm settings of the build: MinOn, MinNmb, MaxOn and MaxNmb
   // are used (the window's "Алгоритм"); the picture is drawn only at the end.
   Settings Algorithm;
@@ -47,7 +51,16 @@ struct SolveReport {
   ByteGrid Picture;                 // what the window shows at the end
   std::uint32_t TimeMs = 0;         // engine time
   std::uint64_t LinesAnalysed = 0;
+  // Conflict: the line and the clue the deduction found contradicted.
+  bool ConflictIsRow = false;
+  int ConflictLine = 0;
+  int ConflictClue = 0;
+  // Check with two solutions: the cells (row, column) where they differ.
+  std::vector<std::pair<int, int>> DifferingCells;
 };
+
+// The cells (row, column), row by row, where two pictures of one shape differ.
+std::vector<std::pair<int, int>> DifferingCells(const ByteGrid& a, const ByteGrid& b);
 
 // Reads the file as "Открыть" does and builds it as F9 does with the
 // picture drawn only at the end (PaintingDegree 3). Trace texts and
