@@ -76,6 +76,7 @@ class BenchPrompter : public Prompter {
   QString GetOpenFileName(const FileRequest&) override { return path_; }
   QString GetSaveFileName(const FileRequest&) override { return {}; }
   std::optional<RgbColor> ChooseColor() override { return std::nullopt; }
+  bool SetUpPrinter(QPrinter&) override { return false; }
   void OpenUrl(const QString&) override {}
 
   QString lastMessage;
