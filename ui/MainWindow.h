@@ -317,29 +317,33 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   QElapsedTimer clock_;
   bool searching_ = false;
 
-  // A running build's drawing: cells queued by PaintCellDirect are painted
-  // together at the end of their redraw moment; what the canvas shows of each
-  // picture cell (row-major, -1 unknown) lets painting skip cells whose look
-  // would not change; the screen gets the changed area at most once a frame
-  // and everything before a question, a message or a full repaint.
-  struct QueuedCell {
-    int Row, Col;
-    std::uint8_t Value;
-  };
-  std::vector<QueuedCell> queuedCells_;
-  std::vector<std::int16_t> shownCells_;
-  // Cells that may show something other than the undetermined white (some
-  // entries stale), so that blanking visits what was painted, not the grid.
+  // A running build's drawing: each picture cell (row-major) has the look
+  // its pixels show and the look the next push must show (coded in
+  // MainWindowPaint.cpp); cells are drawn only when the screen is updated,
+  // once each, if the two differ. The screen gets the changed
+  // area at most once a frame and everything before a question, a message
+  // or a full repaint.
+  std::vector<std::int16_t> drawnCells_;
+  std::vector<std::int16_t> targetCells_;
+  // Every cell whose target differs from its pixels (some entries stale).
+  std::vector<int> changedCells_;
+  // Cells whose target may be something other than the undetermined white
+  // (some entries stale), so that blanking visits what was painted, not the grid.
   std::vector<int> notBlankCells_;
   QRect unshownPicture_;
   std::map<int, std::string> unshownStatus_;  // panel texts not yet on the bar
   FramePacer screenPacer_;
   FramePacer pumpPacer_;
   std::function<std::uint32_t()> frameClock_;
-  // Index of a cell in shownCells_, which is fitted to the puzzle first.
+  // Index of a cell in the look vectors, which are fitted to the puzzle first.
   int ShownIndex(int row, int col);
-  void SetShown(int index, std::int16_t value);
-  void DrawQueuedCells(bool blank = false);  // blank: white, whatever the values
+  void ForgetCellLooks();
+  void SetTarget(int index, std::int16_t look);
+  void NoteNotBlank(int index, std::int16_t look);
+  // The look of a cell showing look once value is painted straight over it.
+  std::int16_t LookAfter(std::int16_t look, std::uint8_t value) const;
+  void DrawChangedCells();
+  void DrawDirect(QImage& canvas, const QRect& rect, std::uint8_t value);
   void PaceScreen();
   void ShowOnScreenNow();
   // Enabled states of the menu items, kept while the search disables them.

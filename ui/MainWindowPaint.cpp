@@ -8,6 +8,15 @@
 #include "ui/StringGrid.h"
 
 namespace {
+// The look of a picture cell's pixels: a value's fill, plain white whatever
+// the undetermined value's colour (blanking), or not known (what happens to
+// be there); any of them with the background cross drawn over it, since the
+// cross leaves the pixels around it as they were.
+constexpr std::int16_t kUnknownLook = -1;
+constexpr std::int16_t kBlankWhite = -2;
+constexpr std::int16_t kCrossOver = 1024;  // added to the look under the cross
+bool IsCross(std::int16_t look) { return look >= kCrossOver / 2; }
+
 // The record may be released (at close) or reshaped before the grids follow;
 // a cell outside the matrix is then left as the grid painted it.
 bool Holds(const ByteGrid& m, int row, int col) {
@@ -31,13 +40,20 @@ void MainWindow::DrawPictureCell(QPainter& painter, int col, int row, const QRec
   const bool checked = Holds(checkedPicture_, row, col);
   const ByteGrid& shown = checked ? checkedPicture_ : puzzle.Picture;
   if (!Holds(shown, row, col)) return;
-  PaintPictureCell(painter, rect, shown[row][col], puzzle, settings.ZeroCell);
+  const std::uint8_t value = shown[row][col];
+  PaintPictureCell(painter, rect, value, puzzle, settings.ZeroCell);
   const bool framed = checked && std::find(differingCells_.begin(), differingCells_.end(),
                                            std::make_pair(row, col)) != differingCells_.end();
   if (framed) PaintDifferingCellFrame(painter, rect);
-  // Painting the same value straight over this look leaves it as it is; a
-  // framed cell is not that look, so direct painting must draw it again.
-  SetShown(ShownIndex(row, col), framed ? std::int16_t{-1} : std::int16_t{shown[row][col]});
+  // A change still due at the next push stays due, so the push shows it. A
+  // framed cell has no look of its own: direct painting must draw it again.
+  const int index = ShownIndex(row, col);
+  const std::int16_t look = framed ? kUnknownLook : LookAfter(kUnknownLook, value);
+  if (targetCells_[index] == drawnCells_[index]) {
+    NoteNotBlank(index, look);
+    targetCells_[index] = look;
+  }
+  drawnCells_[index] = look;
 }
 
 void MainWindow::DrawStatusPanel(QPainter& painter, int panel, const QRect& rect) {
@@ -47,83 +63,117 @@ void MainWindow::DrawStatusPanel(QPainter& painter, int panel, const QRect& rect
 }
 
 // Direct painting of one value is idempotent (a fill, a cross of black pixels,
-// or nothing), so a cell already showing the value needs no painting: the
-// cost of a redraw follows the cells that changed, not the length of the
-// lines redrawn.
+// or nothing), so a cell already showing the value needs no painting. The
+// search paints and blanks most cells many times between two frames; only the
+// look a cell must have at the next push is drawn, once, when the screen is
+// updated.
 int MainWindow::ShownIndex(int row, int col) {
   const std::size_t cells = static_cast<std::size_t>(puzzle.RowCount) * puzzle.ColCount;
-  if (shownCells_.size() != cells) {
-    shownCells_.assign(cells, -1);
-    notBlankCells_.resize(cells);
-    for (std::size_t i = 0; i < cells; ++i) notBlankCells_[i] = static_cast<int>(i);
-  }
+  if (drawnCells_.size() != cells) ForgetCellLooks();
   return row * puzzle.ColCount + col;
 }
 
-void MainWindow::SetShown(int index, std::int16_t value) {
-  std::int16_t& shown = shownCells_[index];
-  if (shown == kUndetermined && value != kUndetermined) notBlankCells_.push_back(index);
-  shown = value;
+void MainWindow::ForgetCellLooks() {
+  const std::size_t cells = static_cast<std::size_t>(puzzle.RowCount) * puzzle.ColCount;
+  drawnCells_.assign(cells, kUnknownLook);
+  targetCells_.assign(cells, kUnknownLook);
+  changedCells_.clear();
+  notBlankCells_.resize(cells);
+  for (std::size_t i = 0; i < cells; ++i) notBlankCells_[i] = static_cast<int>(i);
+}
+
+void MainWindow::SetTarget(int index, std::int16_t look) {
+  std::int16_t& target = targetCells_[index];
+  // A cell whose target already differs from its pixels is listed.
+  if (target == drawnCells_[index] && look != target) changedCells_.push_back(index);
+  target = look;
+}
+
+void MainWindow::NoteNotBlank(int index, std::int16_t look) {
+  if (targetCells_[index] == kUndetermined && look != kUndetermined)
+    notBlankCells_.push_back(index);
 }
 
 void MainWindow::PaintCellDirect(int row, int col, std::uint8_t value) {
   if (!Holds(puzzle.Picture, row, col) || row >= puzzle.RowCount || col >= puzzle.ColCount) return;
   const int index = ShownIndex(row, col);
-  if (shownCells_[index] == value) return;
-  SetShown(index, value);
-  queuedCells_.push_back({row, col, value});
+  const std::int16_t look = LookAfter(targetCells_[index], value);
+  if (targetCells_[index] == look) return;
+  NoteNotBlank(index, look);
+  SetTarget(index, look);
 }
 
-void MainWindow::DrawQueuedCells(bool blank) {
-  if (queuedCells_.empty()) return;
-  QRect area;
-  for (const QueuedCell& cell : queuedCells_) area |= pictureGrid->CellRect(cell.Col, cell.Row);
+std::int16_t MainWindow::LookAfter(std::int16_t look, std::uint8_t value) const {
+  if (value != kBackground) return value;
+  if (settings.ZeroCell != 0) return look;  // background paints nothing
+  return IsCross(look) ? look : static_cast<std::int16_t>(look + kCrossOver);
+}
+
+void MainWindow::DrawChangedCells() {
+  if (changedCells_.empty()) return;
   QImage& canvas = pictureGrid->CanvasToPaintDirect();
-  for (const QueuedCell& cell : queuedCells_) {
-    const QRect rect = pictureGrid->CellRect(cell.Col, cell.Row);
-    if (blank) {
-      FillCellPixels(canvas, rect, qRgb(255, 255, 255));
-    } else if (!PaintPictureCellDirect(canvas, rect, cell.Value, puzzle, settings.ZeroCell)) {
-      QPainter painter(&canvas);
-      PaintPictureCellDirect(painter, rect, cell.Value, puzzle, settings.ZeroCell);
+  QRect area;
+  for (const int index : changedCells_) {
+    const std::int16_t look = targetCells_[index];
+    std::int16_t& drawn = drawnCells_[index];
+    if (look == drawn) continue;
+    const int row = index / puzzle.ColCount, col = index % puzzle.ColCount;
+    if (!Holds(puzzle.Picture, row, col)) {
+      drawn = look;
+      continue;
     }
+    const QRect rect = pictureGrid->CellRect(col, row);
+    area |= rect;
+    const bool cross = IsCross(look);
+    const std::int16_t under = cross ? look - kCrossOver : look;
+    // The cross goes over what is there: the look under it first, if due.
+    if (under == kBlankWhite && under != drawn) {
+      FillCellPixels(canvas, rect, qRgb(255, 255, 255));
+    } else if (under >= 0 && under != drawn) {
+      DrawDirect(canvas, rect, static_cast<std::uint8_t>(under));
+    }
+    if (cross) DrawDirect(canvas, rect, kBackground);
+    drawn = look;
   }
-  queuedCells_.clear();
+  changedCells_.clear();
   unshownPicture_ |= area;
 }
 
-void MainWindow::ShowPainting() {
-  DrawQueuedCells();
-  PaceScreen();
+void MainWindow::DrawDirect(QImage& canvas, const QRect& rect, std::uint8_t value) {
+  if (PaintPictureCellDirect(canvas, rect, value, puzzle, settings.ZeroCell)) return;
+  QPainter painter(&canvas);
+  PaintPictureCellDirect(painter, rect, value, puzzle, settings.ZeroCell);
 }
 
+void MainWindow::ShowPainting() { PaceScreen(); }
+
 void MainWindow::BlankUndetermined() {
-  DrawQueuedCells();
   // A cell showing the undetermined value is already white when that value's
   // palette colour is plain white.
   const bool undeterminedIsWhite = puzzle.Palette[kUndetermined] == kWhite;
+  const std::int16_t blank = undeterminedIsWhite ? kUndetermined : kBlankWhite;
   const int rows = std::min<int>(puzzle.RowCount, MatrixRows(puzzle.Picture));
   const int cols = std::min<int>(puzzle.ColCount, MatrixCols(puzzle.Picture));
   if (rows > 0 && cols > 0) ShownIndex(0, 0);
   std::size_t kept = 0;
   for (const int index : notBlankCells_) {
-    std::int16_t& shown = shownCells_[index];
-    if (undeterminedIsWhite && shown == kUndetermined) continue;  // stale
+    if (undeterminedIsWhite && targetCells_[index] == kUndetermined) continue;  // stale
     const int r = index / puzzle.ColCount, c = index % puzzle.ColCount;
     if (r < rows && c < cols && puzzle.Picture[r][c] == kUndetermined) {
-      shown = undeterminedIsWhite ? kUndetermined : -1;
-      queuedCells_.push_back({r, c, kUndetermined});
+      if (targetCells_[index] != blank) SetTarget(index, blank);
       if (undeterminedIsWhite) continue;
     }
     notBlankCells_[kept++] = index;
   }
   notBlankCells_.resize(kept);
-  DrawQueuedCells(true);
   PaceScreen();
 }
 
+// Everything the grid renders from the record replaces what was drawn or
+// pending for those cells, so the bookkeeping starts afresh and the render
+// tells each cell's look again.
 void MainWindow::RepaintPicture() {
-  queuedCells_.clear();
+  ForgetCellLooks();
   unshownPicture_ = QRect();
   pictureGrid->RenderNow();
   ShowOnScreenNow();
@@ -134,7 +184,7 @@ void MainWindow::PaceScreen() {
 }
 
 void MainWindow::ShowOnScreenNow() {
-  DrawQueuedCells();
+  DrawChangedCells();
   if (!unshownPicture_.isEmpty()) pictureGrid->ShowCanvas(unshownPicture_);
   unshownPicture_ = QRect();
   if (unshownStatus_.empty()) return;

@@ -479,6 +479,9 @@ TEST_F(BuildWindowTest, EveryTraceConfirmationFindsTheBuildOnScreenAsItStands) {
   prompter.OnConfirm = [&](const QString& text) {
     const QImage canvas = form.pictureGrid->Canvas();
     EXPECT_EQ(onScreen(), canvas) << text.toStdString();
+    // Every cell decided so far is on it, as the record draws it.
+    form.pictureGrid->RenderNow();
+    EXPECT_EQ(form.pictureGrid->Canvas(), canvas) << text.toStdString();
     changedLines += canvas != lastCanvas;
     lastCanvas = canvas;
   };

@@ -158,6 +158,8 @@ TEST_F(MainWindowPaintTest, DirectRuleDrawsCrossOverWhatIsThereAndNothingElseFor
 }
 
 TEST_F(MainWindowPaintTest, BlankUndeterminedWhitensOnlyUndeterminedCells) {
+  std::uint32_t now = 0;  // every look a frame on: each step reaches the canvas
+  form.SetFrameClock([&now] { return now += FramePacer::kFrameMs; });
   puzzle.Picture[0][1] = 1;
   form.RepaintPicture();
   form.PaintCellDirect(0, 0, 1);  // shows black, record says undetermined
@@ -166,4 +168,63 @@ TEST_F(MainWindowPaintTest, BlankUndeterminedWhitensOnlyUndeterminedCells) {
   const QImage& canvas = form.pictureGrid->Canvas();
   EXPECT_EQ(CountPixels(canvas, form.pictureGrid->CellRect(0, 0), kQWhite), 64);
   EXPECT_EQ(CountPixels(canvas, form.pictureGrid->CellRect(1, 0), kQBlack), 64);
+}
+
+// Cells are drawn only when the screen is updated: whatever a search paints
+// and blanks between two frames, the next push shows each cell's latest look,
+// the same as drawing every step at once would; a render from the record in
+// between (a paint event) keeps the changes still due.
+TEST_F(MainWindowPaintTest, APushShowsEachCellsLatestLookWhateverWasPaintedWithinTheFrame) {
+  puzzle.Palette[kUndetermined] = 0x00C0C0C0;  // blanking whitens all the same
+  puzzle.Palette[2] = 0x000000FF;
+  puzzle.Picture[0][4] = 2;  // not blanked
+  settings.ZeroCell = 0;
+  std::uint32_t now = 0;
+  bool clockRuns = false;
+  form.SetFrameClock([&] { return clockRuns ? now += FramePacer::kFrameMs : now; });
+  auto paintAndBlank = [&](bool renderWithinTheFrame) {
+    form.RepaintPicture();
+    form.ShowPainting();  // within one frame a still clock lets nothing through
+    const QImage before = form.pictureGrid->Canvas();
+    form.PaintCellDirect(0, 0, 1);  // painted, then blanked
+    form.ShowPainting();
+    form.PaintCellDirect(0, 1, 1);  // painted, blanked, painted again
+    form.ShowPainting();
+    form.BlankUndetermined();
+    form.PaintCellDirect(0, 2, kUndetermined);  // undetermined colour, white, that colour again
+    form.ShowPainting();
+    form.BlankUndetermined();
+    form.PaintCellDirect(0, 1, 1);
+    form.PaintCellDirect(0, 2, kUndetermined);
+    form.PaintCellDirect(0, 3, kBackground);  // the cross over the blank
+    form.PaintCellDirect(0, 4, kBackground);  // the cross over red, black, the cross
+    form.ShowPainting();
+    form.PaintCellDirect(0, 4, 1);
+    form.PaintCellDirect(0, 4, kBackground);
+    form.ShowPainting();
+    if (!clockRuns) {
+      EXPECT_EQ(form.pictureGrid->Canvas(), before);
+    }
+    if (renderWithinTheFrame) form.pictureGrid->RenderNow();
+    now += FramePacer::kFrameMs;
+    form.ShowPainting();
+    return form.pictureGrid->Canvas();
+  };
+  clockRuns = true;
+  const QImage everyStep = paintAndBlank(false);
+  clockRuns = false;
+  for (const bool render : {false, true}) {
+    const QImage pushed = paintAndBlank(render);
+    EXPECT_EQ(pushed, everyStep) << "render within the frame: " << render;
+    auto count = [&](int col, const QColor& color) {
+      return CountPixels(pushed, form.pictureGrid->CellRect(col, 0), color);
+    };
+    EXPECT_EQ(count(0, kQWhite), 64);
+    EXPECT_EQ(count(1, kQBlack), 64);
+    EXPECT_EQ(count(2, kQSilver), 64);
+    const QRect crossed = form.pictureGrid->CellRect(3, 0);
+    EXPECT_EQ(pushed.pixelColor(crossed.topLeft()), kQBlack);
+    EXPECT_EQ(pushed.pixelColor(crossed.left() + 3, crossed.top()), kQWhite);
+    EXPECT_EQ(count(4, kQBlack), 64);
+  }
 }
