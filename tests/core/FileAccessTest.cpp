@@ -102,6 +102,30 @@ class FileAccess : public testing::Test {
   std::vector<std::string> immutable_;
 };
 
+namespace {
+// Saves 300 bytes while the process may write no file beyond 100 bytes: the
+// system fails the write half-way, root included.
+std::optional<std::string> SaveOver100BytesLimit(const std::string& path) {
+  rlimit saved{};
+  if (getrlimit(RLIMIT_FSIZE, &saved) != 0) {
+    ADD_FAILURE() << "getrlimit failed";
+    return std::nullopt;
+  }
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 100;
+  if (setrlimit(RLIMIT_FSIZE, &small) != 0) {
+    std::signal(SIGXFSZ, oldHandler);
+    ADD_FAILURE() << "setrlimit failed";
+    return std::nullopt;
+  }
+  auto error = SaveFile(path, Bytes(300, 'n'));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  return error;
+}
+}  // namespace
+
 TEST_F(FileAccess, SaveThenReadGivesTheBytesBack) {
   const Bytes bytes = {0, 1, 2, 255, '\n', 13};
   Put(Path("a.tsn"), bytes);
@@ -251,15 +275,7 @@ TEST_F(FileAccess, FailedWriteInPlacePutsTheOldContentBack) {
   const Bytes old(40, 'o');
   Put(Path("a.tsn"), old);
   fs::create_hard_link(Path("a.tsn"), Path("b.tsn"));
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 100;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  auto error = SaveFile(Path("a.tsn"), Bytes(300, 'n'));
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  auto error = SaveOver100BytesLimit(Path("a.tsn"));
 
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(*error, "Не удалось сохранить файл " + Path("a.tsn") + ": File too large");
@@ -270,15 +286,7 @@ TEST_F(FileAccess, FailedWriteInPlacePutsTheOldContentBack) {
 
 TEST_F(FileAccess, FailedRenameSaveKeepsTheOldFileAndLeavesNoTemporary) {
   Put(Path("keep.tsn"), Bytes{1, 2, 3});
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 100;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  auto error = SaveFile(Path("keep.tsn"), Bytes(300, 'n'));
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  auto error = SaveOver100BytesLimit(Path("keep.tsn"));
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(ReadAll(Path("keep.tsn")), (Bytes{1, 2, 3}));
   EXPECT_EQ(Entries(), std::vector<std::string>{"keep.tsn"});

@@ -9,25 +9,16 @@
 #include <QUrl>
 
 #include "FilesFixture.h"
+#include "support/TsnExample.h"
 
 namespace {
-// 2 x 2, one clue row and column, every clue 1 in black, solved diagonal.
-const QByteArray kTsnExample = QByteArray::fromHex(
-    "0202010102"
-    "ffffff00"
-    "00000000"
-    "0101"
-    "0101"
-    "0101"
-    "0101"
-    "01000001");
 const QString kCaptionTail = QStringLiteral(" - Тесселлон");
 }  // namespace
 
 class DesktopOpeningTest : public FilesFixture {
  protected:
   QString MakeFile(const QString& name) {
-    WriteFile(name, kTsnExample);
+    WriteFile(name, kTsn2x2);
     return Path(name);
   }
   // The paths the recent menu offers, newest first, from its visible items.

@@ -12,23 +12,13 @@
 
 #include "DialogFixture.h"
 #include "support/GridText.h"
+#include "support/TsnExample.h"
 #include "ui/EditHistory.h"
 #include "ui/PuzzleSnapshot.h"
 #include "ui/StringGrid.h"
 #include "ui/dialogs/ClampingSpinBox.h"
 
 namespace {
-
-// 2 x 2, one clue row and column, every clue 1 in black, solved diagonal.
-const QByteArray kTsn2x2 = QByteArray::fromHex(
-    "0202010102"
-    "ffffff00"
-    "00000000"
-    "0101"
-    "0101"
-    "0101"
-    "0101"
-    "01000001");
 
 class UndoTest : public DialogsFixture {
  public:

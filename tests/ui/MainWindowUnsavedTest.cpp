@@ -10,20 +10,11 @@
 
 #include "FilesFixture.h"
 #include "io/TsnFormat.h"
+#include "support/TsnExample.h"
 #include "ui/EditHistory.h"
 
 namespace {
 
-// 2 x 2, one clue row and column, every clue 1 in black, solved diagonal.
-const QByteArray kTsn2x2 = QByteArray::fromHex(
-    "0202010102"
-    "ffffff00"
-    "00000000"
-    "0101"
-    "0101"
-    "0101"
-    "0101"
-    "01000001");
 const QString kAskUnnamed = QStringLiteral("Сохранить изменения в Безымянный?");
 
 enum class Command { New, Open, Quit, CloseBox };

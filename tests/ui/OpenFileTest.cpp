@@ -7,24 +7,15 @@
 #include "io/PuzzleFormats.h"
 #include "io/TsnFormat.h"
 #include "io/WebpbnXml.h"
+#include "support/TsnExample.h"
 
 namespace {
-// 2 x 2, one clue row and column, every clue 1 in black, solved diagonal.
-const QByteArray kTsnExample = QByteArray::fromHex(
-    "0202010102"
-    "ffffff00"
-    "00000000"
-    "0101"
-    "0101"
-    "0101"
-    "0101"
-    "01000001");
 // 2 rows, 3 columns; row clues "2" and "1 1"; column clues 2, 1, 1.
 const QByteArray kCwdExample = "2\n3\n2\n1 1\n\n2\n1\n1\n";
 const QString kCaptionTail = QStringLiteral(" - Тесселлон");
 
 QByteArray XmlExample() {
-  const auto puzzle = ReadTsn(Bytes(kTsnExample.begin(), kTsnExample.end()));
+  const auto puzzle = ReadTsn(Bytes(kTsn2x2.begin(), kTsn2x2.end()));
   const Bytes xml = WriteWebpbnXml(puzzle.value().puzzle);
   return QByteArray(reinterpret_cast<const char*>(xml.data()), static_cast<int>(xml.size()));
 }
@@ -66,7 +57,7 @@ class FilesOpenTest : public FilesFixture {
   }
   // A puzzle on screen that a refused file must not disturb.
   void ShowSomePuzzle() {
-    WriteFile(QStringLiteral("before.tsn"), kTsnExample);
+    WriteFile(QStringLiteral("before.tsn"), kTsn2x2);
     Open(Path(QStringLiteral("before.tsn")));
     form.rowClueGrid->SetCell(0, 1, QStringLiteral("7"));  // typed, not saved
   }
@@ -79,9 +70,9 @@ TEST_F(FilesOpenTest, DispatchIsByExactExtensionAndTheCaptionNamesOnlyAFileThatW
     int rowsAfter;  // 0: refused, the puzzle stays
   };
   const Case cases[] = {
-      {"a.tsn", kTsnExample, 2}, {"b.TSN", kTsnExample, 2},       {"c.cwd", kCwdExample, 2},
-      {"d.CWD", kCwdExample, 2}, {"e.xml", XmlExample(), 2},      {"f.Tsn", kTsnExample, 0},
-      {"g.Cwd", kCwdExample, 0}, {"noextension", kTsnExample, 0}, {"h.tsn.bak", kTsnExample, 0},
+      {"a.tsn", kTsn2x2, 2},     {"b.TSN", kTsn2x2, 2},       {"c.cwd", kCwdExample, 2},
+      {"d.CWD", kCwdExample, 2}, {"e.xml", XmlExample(), 2},  {"f.Tsn", kTsn2x2, 0},
+      {"g.Cwd", kCwdExample, 0}, {"noextension", kTsn2x2, 0}, {"h.tsn.bak", kTsn2x2, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -191,7 +182,7 @@ TEST_F(FilesOpenTest, NoClueTextOfAnEarlierPuzzleSurvives) {
 }
 
 TEST_F(FilesOpenTest, ShortNativeFileLeavesAClearedTwoByTwoPuzzleNamedAfterNoFile) {
-  const QByteArray full = kTsnExample;
+  const QByteArray full = kTsn2x2;
   const QByteArray cuts[] = {QByteArray(), full.left(5), full.left(7), full.left(full.size() - 1)};
   for (const QByteArray& cut : cuts) {
     SCOPED_TRACE(cut.size());
@@ -232,7 +223,7 @@ TEST_F(FilesOpenTest, ShortNativeFileLeavesAClearedTwoByTwoPuzzleNamedAfterNoFil
 }
 
 TEST_F(FilesOpenTest, RefusedOrUnreadableFileChangesNothing) {
-  QByteArray badCounts = kTsnExample;
+  QByteArray badCounts = kTsn2x2;
   badCounts[0] = 0;
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.tsn")));
   struct Case {
