@@ -14,6 +14,7 @@
 #include "ui/dialogs/CellSizeDialog.h"
 #include "ui/dialogs/ColorCountDialog.h"
 #include "ui/dialogs/GridSizeDialog.h"
+#include "ui/dialogs/ImageImportDialog.h"
 #include "ui/dialogs/NumberEntryDialog.h"
 #include "ui/dialogs/PaletteDialog.h"
 #include "ui/dialogs/SheetOptionsDialog.h"
@@ -48,8 +49,9 @@ int main(int argc, char** argv) {
 
   // The dialogs are created here, once, after the main window and in this
   // order: GridSizeDialog, CellSizeDialog, ColorCountDialog, PaletteDialog, AlgorithmDialog,
-  // AboutDialog, NumberEntryDialog, SheetOptionsDialog. Each is held by a std::unique_ptr declared
-  // after mainWindow (so it goes first at exit) and made known to the main window.
+  // AboutDialog, NumberEntryDialog, SheetOptionsDialog, ImageImportDialog. Each is held by a
+  // std::unique_ptr declared after mainWindow (so it goes first at exit) and made known to the main
+  // window.
   auto gridSizeDialog = std::make_unique<GridSizeDialog>(mainWindow);
   mainWindow.gridSizeDialog = gridSizeDialog.get();
   auto cellSizeDialog = std::make_unique<CellSizeDialog>(mainWindow);
@@ -66,6 +68,8 @@ int main(int argc, char** argv) {
   mainWindow.numberEntryDialog = entryDialog.get();
   auto sheetDialog = std::make_unique<SheetOptionsDialog>(&mainWindow);
   mainWindow.sheetOptionsDialog = sheetDialog.get();
+  auto importDialog = std::make_unique<ImageImportDialog>(&mainWindow);
+  mainWindow.imageImportDialog = importDialog.get();
 
   // A file named on the command line opens before the window shows, so the
   // intro, if it plays, ends on that puzzle. --quit-after-load is for checking

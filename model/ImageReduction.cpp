@@ -48,55 +48,88 @@ struct Box {
   size_t begin, end;
 };
 
-// The channel with the widest range in the box, and that range.
-std::pair<int, int> WidestChannel(const std::vector<Weighted>& colors, const Box& box) {
-  Channels low = {255, 255, 255}, high = {0, 0, 0};
-  for (size_t i = box.begin; i < box.end; ++i) {
-    const Channels c = ChannelsOf(colors[i].color);
+// The weights, sums and sums of squares of each channel over some colours,
+// from which their squared error about their mean follows.
+struct Moments {
+  double weight = 0;
+  std::array<double, 3> sum = {0, 0, 0}, squares = {0, 0, 0};
+
+  void Add(const Weighted& w) {
+    const Channels c = ChannelsOf(w.color);
+    weight += double(w.count);
     for (int k = 0; k < 3; ++k) {
-      low[k] = std::min(low[k], c[k]);
-      high[k] = std::max(high[k], c[k]);
+      sum[k] += double(c[k]) * w.count;
+      squares[k] += double(c[k]) * c[k] * w.count;
     }
   }
-  int widest = 0;
-  for (int k = 1; k < 3; ++k)
-    if (high[k] - low[k] > high[widest] - low[widest]) widest = k;
-  return {widest, high[widest] - low[widest]};
+  double Error(int channel) const {
+    return weight > 0 ? squares[channel] - sum[channel] * sum[channel] / weight : 0;
+  }
+  double Error() const { return Error(0) + Error(1) + Error(2); }
+  Moments operator-(const Moments& o) const {
+    Moments d;
+    d.weight = weight - o.weight;
+    for (int k = 0; k < 3; ++k) {
+      d.sum[k] = sum[k] - o.sum[k];
+      d.squares[k] = squares[k] - o.squares[k];
+    }
+    return d;
+  }
+};
+
+Moments MomentsOf(const std::vector<Weighted>& colors, const Box& box) {
+  Moments m;
+  for (size_t i = box.begin; i < box.end; ++i) m.Add(colors[i]);
+  return m;
 }
 
-// Splits boxes until there are maxBoxes or none holds two colours.
+// Splits box in two where the colours, sorted along the channel of the
+// largest error, leave the least error in the two halves together: the cut
+// falls into the widest gap between groups of colours rather than through
+// a group, as a cut at the median would when one group is large.
+size_t SplitPoint(std::vector<Weighted>& colors, const Box& box) {
+  const Moments all = MomentsOf(colors, box);
+  int channel = 0;
+  for (int k = 1; k < 3; ++k)
+    if (all.Error(k) > all.Error(channel)) channel = k;
+  std::sort(colors.begin() + box.begin, colors.begin() + box.end,
+            [channel](const Weighted& a, const Weighted& b) {
+              const int va = ChannelsOf(a.color)[channel], vb = ChannelsOf(b.color)[channel];
+              return va != vb ? va < vb : a.color < b.color;
+            });
+  Moments lower;
+  size_t best = box.begin + 1;
+  double bestError = -1;
+  for (size_t split = box.begin + 1; split < box.end; ++split) {
+    lower.Add(colors[split - 1]);
+    const double error = lower.Error() + (all - lower).Error();
+    if (bestError < 0 || error < bestError) {
+      best = split;
+      bestError = error;
+    }
+  }
+  return best;
+}
+
+// Splits the box of the largest error until there are maxBoxes or none holds
+// two colours.
 std::vector<Box> MedianCut(std::vector<Weighted>& colors, size_t maxBoxes) {
   std::vector<Box> boxes = {{0, colors.size()}};
   while (boxes.size() < maxBoxes) {
     size_t chosen = boxes.size();
-    int chosenChannel = 0, chosenRange = -1;
+    double chosenError = -1;
     for (size_t b = 0; b < boxes.size(); ++b) {
       if (boxes[b].end - boxes[b].begin < 2) continue;
-      const auto [channel, range] = WidestChannel(colors, boxes[b]);
-      if (range > chosenRange) {
+      const double error = MomentsOf(colors, boxes[b]).Error();
+      if (error > chosenError) {
         chosen = b;
-        chosenChannel = channel;
-        chosenRange = range;
+        chosenError = error;
       }
     }
     if (chosen == boxes.size()) break;
-    Box& box = boxes[chosen];
-    const auto first = colors.begin() + box.begin, last = colors.begin() + box.end;
-    std::sort(first, last, [chosenChannel](const Weighted& a, const Weighted& b) {
-      const int va = ChannelsOf(a.color)[chosenChannel], vb = ChannelsOf(b.color)[chosenChannel];
-      return va != vb ? va < vb : a.color < b.color;
-    });
-    long total = 0;
-    for (auto it = first; it != last; ++it) total += it->count;
-    // The first colour at which half the weight is reached ends the lower box;
-    // both boxes keep at least one colour.
-    size_t split = box.begin;
-    for (long sum = 0; split < box.end - 1;) {
-      sum += colors[split++].count;
-      if (2 * sum >= total) break;
-    }
-    const Box upper = {split, box.end};
-    box.end = split;
+    const size_t split = SplitPoint(colors, boxes[chosen]);
+    const Box upper = {split, boxes[chosen].end};
+    boxes[chosen].end = split;
     boxes.push_back(upper);
   }
   return boxes;

@@ -44,13 +44,15 @@ struct ReducedPicture {
   ByteGrid Picture;               // rows x cols palette indices
 };
 
-// Reduces the cell colours to at most maxColors (2 or more) by median cut:
-// the box of colours with the widest channel range is split at the weighted
-// median of that channel until there are maxColors boxes or no box holds two
+// Reduces the cell colours to at most maxColors (2 or more) by median cut
+// with variance-based splits: the box of colours with the largest squared
+// error is cut along its channel of largest error where the two halves keep
+// the least error, until there are maxColors boxes or no box holds two
 // colours; each box becomes its mean colour. The background (entry 0) is the
 // lightest colour; the rest follow by how many cells they cover, most first.
-// An image of one colour still gets two entries (black the unused second),
-// the fewest a puzzle has. Deterministic: the same colours give the same result.
+// An image of one colour still gets two entries (black or white the unused
+// second), the fewest a puzzle has. Deterministic: the same colours give the
+// same result.
 ReducedPicture ReduceColors(const std::vector<RgbColor>& cells, int rows, int cols, int maxColors);
 
 // Makes p the reduced picture: counts and palette from it, every cell

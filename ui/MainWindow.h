@@ -40,6 +40,7 @@ class AlgorithmDialog;
 class AboutDialog;
 class NumberEntryDialog;
 class SheetOptionsDialog;
+class ImageImportDialog;
 class EditHistory;
 class InputGate;
 struct PuzzleSnapshot;
@@ -89,7 +90,9 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   QAction* aboutAction = nullptr;
   // "Экспорт в XML" in "Файл", after "Сохранить".
   QAction* exportXmlAction = nullptr;
-  // "Экспорт рисунка…" in "Файл", after "Экспорт в XML".
+  // "Импорт рисунка…" in "Файл", after "Экспорт в XML".
+  QAction* importPictureAction = nullptr;
+  // "Экспорт рисунка…" in "Файл", after "Импорт рисунка…".
   QAction* exportPictureAction = nullptr;
   // "Печать…" (Ctrl+P) in "Файл", after "Экспорт рисунка…".
   QAction* printAction = nullptr;
@@ -120,6 +123,7 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   AboutDialog* aboutDialog = nullptr;
   NumberEntryDialog* numberEntryDialog = nullptr;
   SheetOptionsDialog* sheetOptionsDialog = nullptr;
+  ImageImportDialog* imageImportDialog = nullptr;
 
   // Trace mode and the Cancel button's request, read by the build.
   SolverFlags solverFlags;
@@ -212,6 +216,7 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   void newPuzzle();              // "Новый"
   void saveFile();               // "Сохранить"
   void exportXml();              // "Экспорт в XML"
+  void importPicture();          // "Импорт рисунка…"
   void exportPicture();          // "Экспорт рисунка…"
   void printPuzzle();            // "Печать…"
   void editCellSize();           // "Размер клетки"
@@ -272,6 +277,9 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   bool HandleDrawingEvent(QEvent* e);
   // Paints the cells of the stroke from its last cell to cell (same line).
   void ExtendStroke(QPoint cell);
+  // The clue texts of the record's numbers in both grids, the grids laid
+  // out for the counts, the window repainted: after clues were derived.
+  void ShowDerivedClues();
   // Drops what the last check showed and repaints the picture.
   void DropCheckResult();
   // CellSize := size, keeping the picture cell under anchor (a point of the

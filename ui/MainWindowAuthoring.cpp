@@ -34,12 +34,16 @@ void MainWindow::cluesFromPicture() {
   if (searching_) return;
   history->Edit(QStringLiteral("Условие по рисунку"), [this] {
     SetCluesFromPicture(puzzle);
-    const ClueTexts texts = TextsOfNumbers(puzzle);
-    ShowClueTexts(*rowClueGrid, texts.Rows);
-    ShowClueTexts(*columnClueGrid, texts.Cols);
-    ApplyGridSizes();
-    update();
+    ShowDerivedClues();
   });
+}
+
+void MainWindow::ShowDerivedClues() {
+  const ClueTexts texts = TextsOfNumbers(puzzle);
+  ShowClueTexts(*rowClueGrid, texts.Rows);
+  ShowClueTexts(*columnClueGrid, texts.Cols);
+  ApplyGridSizes();
+  update();
 }
 
 namespace {

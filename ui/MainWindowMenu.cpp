@@ -39,6 +39,8 @@ void MainWindow::BuildMenu() {
        &MainWindow::saveFile, Qt::Key_F2);
   item(file, QStringLiteral("exportXmlAction"), QStringLiteral("&Экспорт в XML"), exportXmlAction,
        &MainWindow::exportXml);
+  item(file, QStringLiteral("importPictureAction"), QStringLiteral("&Импорт рисунка…"),
+       importPictureAction, &MainWindow::importPicture);
   item(file, QStringLiteral("exportPictureAction"), QStringLiteral("Экспорт &рисунка…"),
        exportPictureAction, &MainWindow::exportPicture);
   item(file, QStringLiteral("printAction"), QStringLiteral("Пе&чать…"), printAction,

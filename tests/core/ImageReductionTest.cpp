@@ -128,6 +128,17 @@ TEST(ImageReductionTest, ReductionKeepsFewColoursExactlyAndMergesCloseOnes) {
   }
 }
 
+TEST(ImageReductionTest, ALargeGroupOfNearColoursIsNotCutThrough) {
+  // Seven light greys, one cell each, and three black cells: a cut at the
+  // median would take two of the greys to the black.
+  std::vector<RgbColor> cells;
+  for (int v = 249; v <= 255; ++v) cells.push_back(MakeColor(v, v, v));
+  for (int k = 0; k < 3; ++k) cells.push_back(kBlack);
+  const ReducedPicture reduced = ReduceColors(cells, 1, 10, 2);
+  EXPECT_EQ(reduced.Palette, (std::vector<RgbColor>{MakeColor(252, 252, 252), kBlack}));
+  EXPECT_EQ(PictureText(reduced.Picture), std::vector<std::string>{"0000000111"});
+}
+
 TEST(ImageReductionTest, ManyColoursReduceToTheLimitWithEveryEntryUsed) {
   // A gradient of 64 greys into 5 colours.
   std::vector<RgbColor> cells;

@@ -118,6 +118,7 @@ TEST_F(MainWindowLayoutTest, MenuCaptionsShortcutsAndChecks) {
       {{"openAction", "&Открыть", Qt::Key_F3},
        {"saveAction", "&Сохранить", Qt::Key_F2},
        {"exportXmlAction", "&Экспорт в XML", {}},
+       {"importPictureAction", "&Импорт рисунка…", {}},
        {"exportPictureAction", "Экспорт &рисунка…", {}},
        {"printAction", "Пе&чать…", QKeySequence(Qt::CTRL | Qt::Key_P)},
        {"recentFilesAction", "&Последние файлы", {}},
