@@ -217,16 +217,30 @@ ReducedPicture ReduceColors(const std::vector<RgbColor>& cells, int rows, int co
   }
   std::sort(entryOf.begin(), entryOf.end());
 
-  // Palette order: the lightest first, then by cells covered.
+  // Palette order: the lightest first (the background), then colour 1, then
+  // the rest by cells covered. Empty clue cells show colour 1, and a clue
+  // colour of pure black shows as the window's background: colour 1 is pure
+  // black where the image has it, otherwise the lightest of the others, so
+  // that the clue grids' empty cells stay quiet.
   std::vector<int> order(entries.size());
   std::iota(order.begin(), order.end(), 0);
-  const auto lightest = std::max_element(order.begin(), order.end(), [&](int a, int b) {
+  auto lighter = [&](int a, int b) {
     const int la = Lightness(entries[a]), lb = Lightness(entries[b]);
     return la != lb ? la < lb : covered[a] < covered[b];
-  });
-  std::rotate(order.begin(), lightest, lightest + 1);
-  std::stable_sort(order.begin() + 1, order.end(),
-                   [&](int a, int b) { return covered[a] > covered[b]; });
+  };
+  auto moveToFront = [&](std::vector<int>::iterator from, std::vector<int>::iterator chosen) {
+    std::rotate(from, chosen, chosen + 1);
+  };
+  moveToFront(order.begin(), std::max_element(order.begin(), order.end(), lighter));
+  if (order.size() > 1) {
+    const auto black =
+        std::find_if(order.begin() + 1, order.end(), [&](int e) { return entries[e] == kBlack; });
+    moveToFront(order.begin() + 1, black != order.end()
+                                       ? black
+                                       : std::max_element(order.begin() + 1, order.end(), lighter));
+    std::stable_sort(order.begin() + 2, order.end(),
+                     [&](int a, int b) { return covered[a] > covered[b]; });
+  }
   std::vector<std::uint8_t> indexOf(entries.size());
   for (size_t i = 0; i < order.size(); ++i) {
     indexOf[order[i]] = std::uint8_t(i);

@@ -49,7 +49,9 @@ struct ReducedPicture {
 // error is cut along its channel of largest error where the two halves keep
 // the least error, until there are maxColors boxes or no box holds two
 // colours; each box becomes its mean colour. The background (entry 0) is the
-// lightest colour; the rest follow by how many cells they cover, most first.
+// lightest colour; entry 1 is pure black where the image has it, otherwise
+// the lightest of the rest (empty clue cells show colour 1); the others
+// follow by how many cells they cover, most first.
 // An image of one colour still gets two entries (black or white the unused
 // second), the fewest a puzzle has. Deterministic: the same colours give the
 // same result.

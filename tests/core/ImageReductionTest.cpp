@@ -110,8 +110,11 @@ TEST(ImageReductionTest, ReductionKeepsFewColoursExactlyAndMergesCloseOnes) {
   };
   const Case cases[] = {
       // Exact colours: the lightest is the background even where it is not
-      // the most frequent; the others follow by cells covered.
+      // the most frequent, black is colour 1, the others follow by cells
+      // covered.
       {{"kkrr", "kbkw"}, 4, {kWhite, kBlack, kRed, kBlue}, {"1122", "1310"}},
+      // Without black, colour 1 is the lightest after the background.
+      {{"dddb", "dbrw"}, 4, {kWhite, kRed, MakeColor(10, 10, 10), kBlue}, {"2223", "2310"}},
       // More colours allowed than the image has: only those it has.
       {{"kkrr", "kbkw"}, 32, {kWhite, kBlack, kRed, kBlue}, {"1122", "1310"}},
       // Two colours from four: the dark pair and the light pair, each its

@@ -21,11 +21,11 @@
 
 namespace {
 
-const QColor kRed(200, 20, 30), kBlue(10, 40, 220);
+const QColor kDark(40, 40, 40), kRed(200, 20, 30), kBlue(10, 40, 220);
 
-// The image's colours by letter: '.' white, 'k' black, 'r' red, 'b' blue.
+// The image's colours by letter: '.' white, 'k' dark grey, 'r' red, 'b' blue.
 QColor ColorOf(char ch) {
-  return ch == 'k' ? QColor(Qt::black) : ch == 'r' ? kRed : ch == 'b' ? kBlue : QColor(Qt::white);
+  return ch == 'k' ? kDark : ch == 'r' ? kRed : ch == 'b' ? kBlue : QColor(Qt::white);
 }
 
 // An image of rows of letters, each letter a block of scale x scale pixels.
@@ -207,10 +207,11 @@ class ImageImportTest : public MainWindowFixture {
 };
 
 const std::vector<std::string> kImage = {"kk.rr.", "k..r.b", "kkkbbb", "......"};
-const std::vector<RgbColor> kPalette = {kWhite, kBlack, MakeColor(10, 40, 220),
-                                        MakeColor(200, 20, 30)};
-// Black 6 cells, blue 4, red 3.
-const std::vector<std::string> kPicture = {"110330", "100302", "111222", "000000"};
+// The lightest is the background, the lightest of the others colour 1, the
+// rest by cells covered: dark grey 6, blue 4.
+const std::vector<RgbColor> kPalette = {kWhite, MakeColor(200, 20, 30), MakeColor(40, 40, 40),
+                                        MakeColor(10, 40, 220)};
+const std::vector<std::string> kPicture = {"220110", "200103", "222333", "000000"};
 
 TEST_F(ImageImportTest, PngGivesExactlyItsPicturePaletteAndCluesAsOneUndoStep) {
   const Puzzle before = puzzle;
@@ -229,8 +230,8 @@ TEST_F(ImageImportTest, PngGivesExactlyItsPicturePaletteAndCluesAsOneUndoStep) {
             (std::vector<std::string>{"- 2 2", "1 1 1", "- 3 3", "- - -"}));
   EXPECT_EQ(GridTexts(*form.columnClueGrid),
             (std::vector<std::string>{"- 1 - 2 1 -", "3 1 1 1 1 2"}));
-  EXPECT_EQ(puzzle.RowColors[0], (ByteRow{1, 1, 3}));
-  EXPECT_EQ(puzzle.RowColors[1], (ByteRow{1, 3, 2}));
+  EXPECT_EQ(puzzle.RowColors[0], (ByteRow{1, 2, 1}));
+  EXPECT_EQ(puzzle.RowColors[1], (ByteRow{2, 1, 3}));
   EXPECT_EQ(form.pictureGrid->ColCount(), 6);
   EXPECT_EQ(form.history->Stack().count(), steps + 1);
   EXPECT_TRUE(form.history->IsModified());

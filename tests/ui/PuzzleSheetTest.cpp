@@ -115,6 +115,9 @@ TEST_F(PuzzleSheetTest, PrintedPdfHasOnePagePerPart) {
     const QString path =
         dir.filePath(solution ? QStringLiteral("two.pdf") : QStringLiteral("one.pdf"));
     options.Then([=](SheetOptionsDialog& d) {
+      // Printing's caption is the longer one.
+      EXPECT_LE(d.solutionCheck->sizeHint().width(), d.solutionCheck->width())
+          << "cut off: " << d.solutionCheck->text().toStdString();
       d.solutionCheck->setChecked(solution);
       d.accept();
     });
