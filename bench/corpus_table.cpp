@@ -40,6 +40,7 @@ struct TableRow {
   std::string Size;
   unsigned long EngineMs = 0;
   unsigned long WallMs = 0;
+  unsigned long CpuMs = 0;  // the child's user and system time
   unsigned long long Lines = 0;
   long PeakKb = 0;  // growth of the peak resident size during the build
   unsigned long Solutions = 0;
@@ -65,6 +66,11 @@ long MaxRssKb() {
   const std::string text = line.str();
   if (write(out, text.data(), text.size()) < 0) _exit(3);
   _exit(0);
+}
+
+unsigned long CpuMsOf(const rusage& usage) {
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1000L + t.tv_usec / 1000; };
+  return static_cast<unsigned long>(ms(usage.ru_utime) + ms(usage.ru_stime));
 }
 
 TableRow Measure(const fs::path& path, const Options& options) {
@@ -101,7 +107,9 @@ TableRow Measure(const fs::path& path, const Options& options) {
   }
   if (timedOut && child > 0) kill(child, SIGKILL);
   int status = 0;
-  if (child > 0) waitpid(child, &status, 0);
+  rusage usage{};
+  if (child > 0) wait4(child, &status, 0, &usage);
+  row.CpuMs = CpuMsOf(usage);
   close(fds[0]);
   row.WallMs = static_cast<unsigned long>(
       std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
@@ -128,20 +136,22 @@ std::vector<fs::path> CorpusFiles(const Options& options) {
 }
 
 void PrintRow(const TableRow& r) {
-  std::printf("%-58s %-10s %-7s %9lu %9lu %12llu %9ld %5lu\n", r.Name.c_str(), r.Status.c_str(),
-              r.Size.c_str(), r.EngineMs, r.WallMs, r.Lines, r.PeakKb, r.Solutions);
+  std::printf("%-58s %-10s %-7s %9lu %9lu %9lu %12llu %9ld %5lu\n", r.Name.c_str(),
+              r.Status.c_str(), r.Size.c_str(), r.EngineMs, r.WallMs, r.CpuMs, r.Lines, r.PeakKb,
+              r.Solutions);
   std::fflush(stdout);
 }
 
 const char* const kUsage =
     "Usage: corpus_table [--timeout-ms N] [--solutions N] [--min N|off] [--max N|off]\n"
-    "                    [--csv FILE] [--filter TEXT] [DIR...]\n"
+    "                    [--line-cache-kb N] [--csv FILE] [--filter TEXT] [DIR...]\n"
     "Builds every puzzle in the DIRs (default: the shared corpus's tsn/ and cwd/) as\n"
     "tessellon-solve does (--min/--max: the lines examined per pass, as there),\n"
     "each in a child process killed after --timeout-ms\n"
     "(default 60000), and prints status, size, engine ms, wall ms, lines analysed,\n"
     "peak memory growth (KB, from getrusage) and solutions found; --csv writes the\n"
-    "same rows as CSV.\n";
+    "same rows as CSV. --line-cache-kb: memory for remembered line results\n"
+    "(default 16384; 0: every line analysed afresh).\n";
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -161,7 +171,9 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
       }
-    } else if (arg == "--csv" && hasValue)
+    } else if (arg == "--line-cache-kb" && hasValue)
+      options.Solve.LineCacheBytes = std::strtoull(argv[++i], nullptr, 10) << 10;
+    else if (arg == "--csv" && hasValue)
       options.CsvPath = argv[++i];
     else if (arg == "--filter" && hasValue)
       options.Filter = argv[++i];
@@ -186,8 +198,8 @@ int main(int argc, char** argv) {
   const Settings& a = options.Solve.Algorithm;
   std::printf("settings: min %s, max %s\n", a.MinOn ? std::to_string(a.MinNmb).c_str() : "off",
               a.MaxOn ? std::to_string(a.MaxNmb).c_str() : "off");
-  std::printf("%-58s %-10s %-7s %9s %9s %12s %9s %5s\n", "puzzle", "status", "size", "engine_ms",
-              "wall_ms", "lines", "peak_kb", "sols");
+  std::printf("%-58s %-10s %-7s %9s %9s %9s %12s %9s %5s\n", "puzzle", "status", "size",
+              "engine_ms", "wall_ms", "cpu_ms", "lines", "peak_kb", "sols");
   std::vector<TableRow> rows;
   for (const fs::path& file : CorpusFiles(options)) {
     rows.push_back(Measure(file, options));

@@ -21,7 +21,7 @@ LineView MakeLineView(SolverState& s, LineKind kind, int index) {
   return line;
 }
 
-void CollectLineMasks(SolverState& s, const LineView& line) {
+void CollectCellMasks(SolverState& s, const LineView& line) {
   const int n = line.Length;
   const int colors = s.puzzle.ColorCount;
   LineMasks& masks = s.Masks;
@@ -37,6 +37,10 @@ void CollectLineMasks(SolverState& s, const LineView& line) {
   for (int c = 1; c < colors; ++c) masks.Crossing[c] = (*line.CrossAllowed)[c];
   masks.Coloured = 0;
   for (int c = 1; c < colors; ++c) masks.Coloured |= masks.Known[c];
+}
+
+void CollectStarts(SolverState& s, const LineView& line) {
+  LineMasks& masks = s.Masks;
   for (int m = 0; m < line.ClueCount; ++m) {
     if (line.Twins[m] != -1) {
       masks.Starts[m] = masks.Starts[line.Twins[m]];
@@ -51,6 +55,11 @@ void CollectLineMasks(SolverState& s, const LineView& line) {
   }
 }
 
+void CollectLineMasks(SolverState& s, const LineView& line) {
+  CollectCellMasks(s, line);
+  CollectStarts(s, line);
+}
+
 namespace {
 // Writes what every placement agrees on, and marks every crossing line whose
 // view of this line changed: a newly decided cell, or an undetermined cell
@@ -62,7 +71,7 @@ int WriteBack(SolverState& s, const LineView& line) {
   for (int c = 0; c < colors; ++c) {
     marked |= masks.Certain[c] & ~masks.Known[c];
     if (c >= 1) marked |= masks.Crossing[c] & ~masks.Reach[c] & masks.Undetermined;
-    ForEachRun(masks.Certain[c], [&](int start, int stop) {
+    ForEachRun(masks.Certain[c] & ~masks.Known[c], [&](int start, int stop) {
       for (int p = start; p < stop; ++p) line.SetCell(p, static_cast<std::uint8_t>(c));
     });
     SetAllowed(s, line.Kind, line.Index, c, c >= 1 ? masks.Reach[c] : 0);
@@ -73,13 +82,10 @@ int WriteBack(SolverState& s, const LineView& line) {
   });
   return BitCount(marked);
 }
-}  // namespace
 
-LineResult AnalyzeLine(SolverState& s, LineKind kind, int index) {
-  ++s.LinesAnalysed;
-  const LineView line = MakeLineView(s, kind, index);
-  CollectLineMasks(s, line);
-
+// The analysis proper, from the cell masks to Masks.Certain and Reach.
+LineResult PlaceClues(SolverState& s, const LineView& line) {
+  CollectStarts(s, line);
   LineResult result;
   for (int m = 0; m < line.ClueCount; ++m)
     if (!s.Masks.Starts[m]) {
@@ -90,8 +96,26 @@ LineResult AnalyzeLine(SolverState& s, LineKind kind, int index) {
   if (!SettlePlacements(s, line)) {
     result.Conflict = true;
     result.ConflictClue = kNoClue;
-    return result;
   }
-  result.LineMarks = WriteBack(s, line);
+  return result;
+}
+}  // namespace
+
+LineResult AnalyzeLine(SolverState& s, LineKind kind, int index) {
+  ++s.LinesAnalysed;
+  const LineView line = MakeLineView(s, kind, index);
+  CollectCellMasks(s, line);
+
+  LineResult result;
+  const LineResultCache::Answer cached =
+      s.LineCache.Find(kind == LineKind::Row ? index : kLineSlots + index, s.Masks);
+  if (cached.Hit) {
+    result.Conflict = cached.Conflict;
+    result.ConflictClue = cached.ConflictClue;
+  } else {
+    result = PlaceClues(s, line);
+    s.LineCache.Store(s.Masks, result.Conflict, result.ConflictClue);
+  }
+  if (!result.Conflict) result.LineMarks = WriteBack(s, line);
   return result;
 }

@@ -130,6 +130,7 @@ SolveReport SolveLoadedPuzzle(const std::string& file, const LoadedPuzzle& loade
   settings.PaintingDegree = 3;
   SolverFlags flags;
   flags.TraceMode = options.Trace;
+  flags.LineCacheBytes = options.LineCacheBytes;
   ScriptedHost host(puzzle, options.MaxSolutions, listener);
 
   const auto rowText = [&](int col, int row) { return CellText(loaded.Texts.Rows, row, col); };

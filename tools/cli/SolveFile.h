@@ -8,6 +8,7 @@
 #include "io/ReadResult.h"
 #include "model/Matrix.h"
 #include "model/Settings.h"
+#include "solver/LineResultCache.h"
 
 // How one puzzle file came out, in the words of the command line.
 enum class SolveStatus {
@@ -36,6 +37,8 @@ struct SolveOptions {
   // The algorithm settings of the build: MinOn, MinNmb, MaxOn and MaxNmb
   // are used (the window's "Алгоритм"); the picture is drawn only at the end.
   Settings Algorithm;
+  // Memory for remembered line results (benchmarks compare sizes; 0: none).
+  std::size_t LineCacheBytes = LineResultCache::kDefaultBudgetBytes;
 };
 
 // Reads a lines-per-pass setting of the command line: "off", or a whole
