@@ -95,6 +95,7 @@ FastResult SolveFast(const Puzzle& puzzle, const FastOptions& options) {
     result.Status = FastStatus::Conflict;
     result.ConflictIsRow = propagator.ConflictIsRow();
     result.ConflictLine = propagator.ConflictLine();
+    result.ConflictClue = propagator.ConflictClue();
     return result;
   }
 

@@ -49,11 +49,12 @@ struct FastResult {
   // What propagation and probing decided, 255 where undetermined. For None and
   // Conflict the state at the contradiction.
   ByteGrid Picture;
-  // Conflict: the line that cannot be filled; ConflictClue is -1 when no
-  // single clue is to blame.
+  // Conflict: the line that cannot be filled, and the first of its clues
+  // that cannot follow the ones before it (the last clue when the cells
+  // after it cannot be background; 0 for a line without clues).
   bool ConflictIsRow = false;
   int ConflictLine = 0;
-  int ConflictClue = -1;
+  int ConflictClue = 0;
   // Work done, for benchmarks and reports.
   std::uint64_t LinesSolved = 0;
   std::uint64_t Probes = 0;

@@ -84,3 +84,12 @@ bool LineSolver::Solve(const ClueLine& clues, ColorSet* cells, int n) {
   for (int i = 0; i < n; ++i) cells[i] = possible[i];
   return true;
 }
+
+int LineSolver::FailedClue() const {
+  for (int k = 1; k <= m_; ++k) {
+    bool placed = false;
+    for (int i = 0; i <= n_ && !placed; ++i) placed = Fwd(k, i);
+    if (!placed) return k - 1;
+  }
+  return m_ > 0 ? m_ - 1 : 0;
+}

@@ -14,6 +14,10 @@ class LineSolver {
   // cells[0..n) in, narrowed in place. False when no filling fits; cells
   // are then unspecified.
   bool Solve(const ClueLine& clues, ColorSet* cells, int n);
+  // After a failed Solve: the first clue that cannot follow the clues
+  // before it anywhere, or the last clue when the cells after it cannot
+  // all be background; 0 for a line without clues.
+  int FailedClue() const;
 
  private:
   // Whether clue k fits on [s, s + length) with proper neighbours on both

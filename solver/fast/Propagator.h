@@ -25,6 +25,7 @@ class Propagator {
   // After Conflict: the line that could not be filled.
   bool ConflictIsRow() const { return conflictIsRow_; }
   int ConflictLine() const { return conflictLine_; }
+  int ConflictClue() const { return solver_.FailedClue(); }
   std::uint64_t LinesSolved() const { return linesSolved_; }
   bool StopRequested() const { return shouldStop_ && shouldStop_(); }
 
