@@ -1,5 +1,8 @@
 #include "solver/LineAnalysis.h"
 
+#include <algorithm>
+#include <array>
+
 #include "solver/LineAnalysisSteps.h"
 #include "solver/LinePlacements.h"
 
@@ -25,18 +28,38 @@ void CollectCellMasks(SolverState& s, const LineView& line) {
   const int n = line.Length;
   const int colors = s.puzzle.ColorCount;
   LineMasks& masks = s.Masks;
-  for (int c = 0; c < colors; ++c) masks.Known[c] = 0;
-  masks.Undetermined = 0;
-  for (int p = 0; p < n; ++p) {
-    const int cell = line.Cell(p);
-    if (cell < colors)
-      masks.Known[cell] |= kOneBit << p;
-    else if (cell == kUndetermined)
-      masks.Undetermined |= kOneBit << p;
+  // The cells in one array first: a column's cells lie in as many rows.
+  std::array<std::uint8_t, kLineSlots> cells;
+  if (line.IsRow) {
+    const ByteRow& row = s.puzzle.Picture[line.Index];
+    std::copy(row.begin(), row.begin() + n, cells.begin());
+  } else {
+    for (int p = 0; p < n; ++p) cells[p] = s.puzzle.Picture[p][line.Index];
   }
-  for (int c = 1; c < colors; ++c) masks.Crossing[c] = (*line.CrossAllowed)[c];
+  // Built as 64-bit halves, which cost one instruction per cell each.
+  std::array<std::uint64_t, kLineSlots> known[2];
+  std::uint64_t undetermined[2] = {0, 0};
+  for (int half = 0; half < 2; ++half) {
+    std::fill(known[half].begin(), known[half].begin() + colors, 0);
+    for (int p = 64 * half; p < n && p < 64 * half + 64; ++p) {
+      const std::uint64_t bit = std::uint64_t{1} << (p - 64 * half);
+      const int cell = cells[p];
+      if (cell < colors)
+        known[half][cell] |= bit;
+      else if (cell == kUndetermined)
+        undetermined[half] |= bit;
+    }
+  }
+  const auto join = [](std::uint64_t low, std::uint64_t high) {
+    return LineMask{high} << 64 | low;
+  };
   masks.Coloured = 0;
-  for (int c = 1; c < colors; ++c) masks.Coloured |= masks.Known[c];
+  for (int c = 0; c < colors; ++c) {
+    masks.Known[c] = join(known[0][c], known[1][c]);
+    if (c >= 1) masks.Coloured |= masks.Known[c];
+  }
+  masks.Undetermined = join(undetermined[0], undetermined[1]);
+  for (int c = 1; c < colors; ++c) masks.Crossing[c] = (*line.CrossAllowed)[c];
 }
 
 void CollectStarts(SolverState& s, const LineView& line) {

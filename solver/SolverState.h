@@ -80,6 +80,8 @@ struct SolverState {
   BuildDuration BuildTime;
   std::uint32_t VariantCount = 0;
   std::unique_ptr<StateStack> StateTop;
+  // Records popped from the stack, kept for the next pushes.
+  std::unique_ptr<StateStack> SpareStates;
   // Every line analysis of the build, conflicts included (for statistics).
   std::uint64_t LinesAnalysed = 0;
 };
@@ -93,7 +95,7 @@ void CreateWorkingLists(SolverState& s);
 // crossing lines' copy follows.
 void SetAllowed(SolverState& s, LineKind kind, int index, int color, LineMask allowed);
 
-// Releases every saved search state with its lists.
+// Releases every saved search state with its lists, spare records included.
 void DiscardStateStack(SolverState& s);
 
 // Releases the whole working state; safe to call twice.
