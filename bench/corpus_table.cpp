@@ -1,30 +1,38 @@
-// Builds every puzzle of the shared corpus the way tessellon-solve does and
-// prints a table of status, time, lines analysed and peak memory per puzzle,
-// with totals; optionally the same as CSV. Each puzzle runs in a child
-// process, so a puzzle over its time limit is killed without losing the
-// table, and the child's peak resident size is the puzzle's own.
-#include <poll.h>
-#include <signal.h>
+// Builds every puzzle of the shared corpus (or of the given folders) the way
+// tessellon-solve does and prints a table of status, time, lines analysed
+// and peak memory per puzzle, with totals; optionally the same as CSV. Each
+// puzzle runs in a child process, so a puzzle over its time limit is killed
+// without losing the table, and the child's CPU time and peak resident
+// size are the puzzle's own.
+//
+// With --peer, another solver program runs on the same puzzles, written for
+// it as webpbn XML, and the table adds its CPU time and the ratio ours /
+// peer, with the median and total ratio over the puzzles both finished.
+// With --groups, the rows are also summed up by name with the seed taken
+// off, for the puzzles random_puzzles writes.
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
+#include "cli/PuzzleFile.h"
 #include "cli/SolveFile.h"
+#include "io/FileAccess.h"
+#include "io/WebpbnXml.h"
 
 namespace {
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 struct Options {
   long TimeoutMs = 60000;
@@ -32,6 +40,13 @@ struct Options {
   std::string CsvPath;
   std::string Filter;
   std::vector<std::string> Dirs;
+  std::vector<std::string> Peer;  // program and its arguments; empty: no peer
+  bool Groups = false;
+};
+
+struct PeerResult {
+  std::string Status = "-";  // ok, exit N, timeout, unreadable ..
+  double CpuMs = 0;
 };
 
 struct TableRow {
@@ -40,9 +55,16 @@ struct TableRow {
   std::string Size;
   unsigned long EngineMs = 0;
   unsigned long WallMs = 0;
+  double CpuMs = 0;
   unsigned long long Lines = 0;
   long PeakKb = 0;  // growth of the peak resident size during the build
   unsigned long Solutions = 0;
+  PeerResult Peer;
+
+  bool Finished() const { return Status != "timeout" && Status != "crashed"; }
+  bool Compared() const { return Finished() && Peer.Status == "ok"; }
+  // Ours over the peer's; a peer under the clock's resolution counts 0.01 ms.
+  double Ratio() const { return CpuMs / std::max(Peer.CpuMs, 0.01); }
 };
 
 long MaxRssKb() {
@@ -52,7 +74,7 @@ long MaxRssKb() {
 }
 
 // The child's side: build, then one line to the parent.
-[[noreturn]] void BuildInChild(const std::string& path, const Options& options, int out) {
+void BuildInChild(const std::string& path, const Options& options, int out) {
   const long before = MaxRssKb();
   DiscardingListener listener;
   const SolveReport report = SolvePuzzleFile(path, options.Solve, listener);
@@ -64,52 +86,56 @@ long MaxRssKb() {
        << report.LinesAnalysed << ' ' << (after - before) << ' ' << report.SolutionCount << '\n';
   const std::string text = line.str();
   if (write(out, text.data(), text.size()) < 0) _exit(3);
-  _exit(0);
+}
+
+// The puzzle as the peer reads it: webpbn XML of its clues, without a goal.
+std::optional<std::string> WritePeerPuzzle(const fs::path& path) {
+  auto loaded = ReadPuzzleFile(path.string());
+  if (!loaded) return std::nullopt;
+  Puzzle puzzle = loaded.value().puzzle;
+  for (ByteRow& row : puzzle.Picture) std::fill(row.begin(), row.end(), kUndetermined);
+  char name[] = "/tmp/corpus_table-XXXXXX.xml";
+  const int fd = mkstemps(name, 4);
+  if (fd < 0) return std::nullopt;
+  close(fd);
+  if (SaveFile(name, WriteWebpbnXml(puzzle))) {
+    unlink(name);
+    return std::nullopt;
+  }
+  return std::string(name);
+}
+
+PeerResult RunPeer(const fs::path& path, const Options& options) {
+  PeerResult result;
+  const auto xml = WritePeerPuzzle(path);
+  if (!xml) {
+    result.Status = "unreadable";
+    return result;
+  }
+  const ChildRun run = RunProgram(options.Peer, *xml, options.TimeoutMs);
+  unlink(xml->c_str());
+  result.CpuMs = run.CpuMs;
+  result.Status = run.TimedOut        ? "timeout"
+                  : run.ExitCode == 0 ? "ok"
+                  : run.ExitCode < 0  ? "killed"
+                                      : "exit " + std::to_string(run.ExitCode);
+  return result;
 }
 
 TableRow Measure(const fs::path& path, const Options& options) {
   TableRow row;
   row.Name = path.parent_path().filename().string() + '/' + path.filename().string();
-  int fds[2];
-  if (pipe(fds) != 0) {
-    row.Status = "error";
-    return row;
-  }
-  const auto start = Clock::now();
-  std::cout.flush();
-  const pid_t child = fork();
-  if (child == 0) {
-    close(fds[0]);
-    BuildInChild(path.string(), options, fds[1]);
-  }
-  close(fds[1]);
-  std::string received;
-  bool timedOut = false;
-  for (;;) {
-    const auto elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-    if (elapsed >= options.TimeoutMs) {
-      timedOut = true;
-      break;
-    }
-    pollfd wait{fds[0], POLLIN, 0};
-    if (poll(&wait, 1, static_cast<int>(options.TimeoutMs - elapsed)) <= 0) continue;
-    char buffer[256];
-    const ssize_t n = read(fds[0], buffer, sizeof buffer);
-    if (n <= 0) break;
-    received.append(buffer, n);
-  }
-  if (timedOut && child > 0) kill(child, SIGKILL);
-  int status = 0;
-  if (child > 0) waitpid(child, &status, 0);
-  close(fds[0]);
-  row.WallMs = static_cast<unsigned long>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
-  if (timedOut) return row;
-  std::istringstream fields(received);
+  const ChildRun run =
+      RunChild([&](int out) { BuildInChild(path.string(), options, out); }, options.TimeoutMs);
+  row.WallMs = run.WallMs;
+  row.CpuMs = run.CpuMs;
+  if (!run.Started) row.Status = "error";
+  if (!run.Started || run.TimedOut) return row;
+  std::istringstream fields(run.Output);
   if (!(fields >> row.Status >> row.Size >> row.EngineMs >> row.Lines >> row.PeakKb >>
         row.Solutions))
     row.Status = "crashed";
+  if (!options.Peer.empty()) row.Peer = RunPeer(path, options);
   return row;
 }
 
@@ -127,21 +153,116 @@ std::vector<fs::path> CorpusFiles(const Options& options) {
   return files;
 }
 
-void PrintRow(const TableRow& r) {
-  std::printf("%-58s %-10s %-7s %9lu %9lu %12llu %9ld %5lu\n", r.Name.c_str(), r.Status.c_str(),
-              r.Size.c_str(), r.EngineMs, r.WallMs, r.Lines, r.PeakKb, r.Solutions);
+void PrintHeader(const Options& options) {
+  std::printf("%-58s %-10s %-7s %9s %9s %9s %12s %9s %5s", "puzzle", "status", "size", "engine_ms",
+              "wall_ms", "cpu_ms", "lines", "peak_kb", "sols");
+  if (!options.Peer.empty()) std::printf(" %-10s %9s %8s", "peer", "peer_ms", "ratio");
+  std::printf("\n");
+}
+
+void PrintRow(const TableRow& r, const Options& options) {
+  std::printf("%-58s %-10s %-7s %9lu %9lu %9.1f %12llu %9ld %5lu", r.Name.c_str(), r.Status.c_str(),
+              r.Size.c_str(), r.EngineMs, r.WallMs, r.CpuMs, r.Lines, r.PeakKb, r.Solutions);
+  if (!options.Peer.empty()) {
+    std::printf(" %-10s %9.1f", r.Peer.Status.c_str(), r.Peer.CpuMs);
+    if (r.Compared())
+      std::printf(" %8.2f", r.Ratio());
+    else
+      std::printf(" %8s", "-");
+  }
+  std::printf("\n");
   std::fflush(stdout);
 }
 
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t half = values.size() / 2;
+  return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+void PrintPeerSummary(const std::vector<TableRow>& rows) {
+  std::vector<double> ratios;
+  double ours = 0, peer = 0;
+  const TableRow* worst = nullptr;
+  for (const TableRow& r : rows) {
+    if (!r.Compared()) continue;
+    ratios.push_back(r.Ratio());
+    ours += r.CpuMs;
+    peer += r.Peer.CpuMs;
+    if (!worst || r.Ratio() > worst->Ratio()) worst = &r;
+  }
+  std::printf("\ncompared with the peer on %zu puzzles both finished:\n", ratios.size());
+  if (ratios.empty()) return;
+  std::printf("  CPU ours %.1f ms, peer %.1f ms, total ratio %.2f; median ratio %.2f\n", ours, peer,
+              ours / std::max(peer, 0.01), Median(ratios));
+  std::printf("  largest ratio %.2f (%s)\n", worst->Ratio(), worst->Name.c_str());
+}
+
+// "tsn/r50-c6-d30-s2.tsn" -> "r50-c6-d30": the table's cell of a random puzzle.
+std::string GroupOf(const std::string& name) {
+  static const std::regex seed("-s[0-9]+$");
+  const std::string stem = fs::path(name).stem().string();
+  return std::regex_replace(stem, seed, "");
+}
+
+void PrintGroups(const std::vector<TableRow>& rows, const Options& options) {
+  std::map<std::string, std::vector<const TableRow*>> groups;
+  for (const TableRow& r : rows) groups[GroupOf(r.Name)].push_back(&r);
+  std::printf("\n%-16s %3s %-28s %10s", "group", "n", "statuses", "median_ms");
+  if (!options.Peer.empty()) std::printf(" %10s %8s", "peer_ms", "ratio");
+  std::printf("\n");
+  for (const auto& [group, members] : groups) {
+    std::map<std::string, int> statuses;
+    std::vector<double> ours, peer, ratios;
+    for (const TableRow* r : members) {
+      ++statuses[r->Status];
+      // A timeout counts with the limit, so the median does not flatter.
+      ours.push_back(r->Finished() ? r->CpuMs : static_cast<double>(options.TimeoutMs));
+      if (r->Peer.Status == "ok") peer.push_back(r->Peer.CpuMs);
+      if (r->Compared()) ratios.push_back(r->Ratio());
+    }
+    std::string counts;
+    for (const auto& [status, n] : statuses)
+      counts += (counts.empty() ? "" : " ") + std::to_string(n) + " " + status;
+    std::printf("%-16s %3zu %-28s %10.1f", group.c_str(), members.size(), counts.c_str(),
+                Median(ours));
+    if (!options.Peer.empty()) {
+      std::printf(" %10.1f", Median(peer));
+      if (ratios.empty())
+        std::printf(" %8s", "-");
+      else
+        std::printf(" %8.2f", Median(ratios));
+    }
+    std::printf("\n");
+  }
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
 const char* const kUsage =
-    "Usage: corpus_table [--timeout-ms N] [--solutions N] [--min N|off] [--max N|off]\n"
-    "                    [--csv FILE] [--filter TEXT] [DIR...]\n"
+    "Usage: corpus_table [--engine exact|fast] [--timeout-ms N] [--solutions N]\n"
+    "                    [--min N|off] [--max N|off] [--line-cache-kb N]\n"
+    "                    [--peer 'PROGRAM ARGS'] [--groups] [--csv FILE] [--filter TEXT]\n"
+    "                    [DIR...]\n"
     "Builds every puzzle in the DIRs (default: the shared corpus's tsn/ and cwd/) as\n"
-    "tessellon-solve does (--min/--max: the lines examined per pass, as there),\n"
-    "each in a child process killed after --timeout-ms\n"
-    "(default 60000), and prints status, size, engine ms, wall ms, lines analysed,\n"
-    "peak memory growth (KB, from getrusage) and solutions found; --csv writes the\n"
-    "same rows as CSV.\n";
+    "tessellon-solve does (--engine, --min/--max: as there; exact by default),\n"
+    "each in a child process killed after --timeout-ms (default 60000), and prints\n"
+    "status, size, engine ms, wall ms, CPU ms, lines analysed, peak memory growth\n"
+    "(KB, from getrusage) and solutions found; --csv writes the same rows as CSV.\n"
+    "--line-cache-kb: memory for remembered line results of the exact engine\n"
+    "(default 16384; 0: every line analysed afresh).\n"
+    "--peer: runs PROGRAM ARGS PUZZLE.xml on every puzzle too (the puzzle written as\n"
+    "webpbn XML, the output discarded, the same time limit) and adds its CPU time\n"
+    "and the ratio ours / peer, with median and total ratio. Ours is measured from\n"
+    "a forked child, the peer as a whole process, program start included.\n"
+    "--groups: medians per group of puzzles whose names differ only in -sSEED\n"
+    "(the puzzles of random_puzzles).\n";
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,6 +274,10 @@ int main(int argc, char** argv) {
       options.TimeoutMs = std::atol(argv[++i]);
     else if (arg == "--solutions" && hasValue)
       options.Solve.MaxSolutions = std::strtoull(argv[++i], nullptr, 10);
+    else if (arg == "--engine" && hasValue &&
+             (argv[i + 1] == std::string("exact") || argv[i + 1] == std::string("fast")))
+      options.Solve.Engine =
+          argv[++i] == std::string("fast") ? SolveEngine::Fast : SolveEngine::Exact;
     else if ((arg == "--min" || arg == "--max") && hasValue) {
       Settings& a = options.Solve.Algorithm;
       const bool isMin = arg == "--min";
@@ -161,7 +286,13 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
       }
-    } else if (arg == "--csv" && hasValue)
+    } else if (arg == "--line-cache-kb" && hasValue)
+      options.Solve.LineCacheBytes = std::strtoull(argv[++i], nullptr, 10) << 10;
+    else if (arg == "--peer" && hasValue && !Words(argv[i + 1]).empty())
+      options.Peer = Words(argv[++i]);
+    else if (arg == "--groups")
+      options.Groups = true;
+    else if (arg == "--csv" && hasValue)
       options.CsvPath = argv[++i];
     else if (arg == "--filter" && hasValue)
       options.Filter = argv[++i];
@@ -184,43 +315,46 @@ int main(int argc, char** argv) {
   }
 
   const Settings& a = options.Solve.Algorithm;
-  std::printf("settings: min %s, max %s\n", a.MinOn ? std::to_string(a.MinNmb).c_str() : "off",
+  std::printf("engine %s; settings: min %s, max %s\n",
+              options.Solve.Engine == SolveEngine::Fast ? "fast" : "exact",
+              a.MinOn ? std::to_string(a.MinNmb).c_str() : "off",
               a.MaxOn ? std::to_string(a.MaxNmb).c_str() : "off");
-  std::printf("%-58s %-10s %-7s %9s %9s %12s %9s %5s\n", "puzzle", "status", "size", "engine_ms",
-              "wall_ms", "lines", "peak_kb", "sols");
+  PrintHeader(options);
   std::vector<TableRow> rows;
   for (const fs::path& file : CorpusFiles(options)) {
     rows.push_back(Measure(file, options));
-    PrintRow(rows.back());
+    PrintRow(rows.back(), options);
   }
 
   unsigned long engineMs = 0, wallMs = 0;
+  double cpuMs = 0;
   unsigned long long lines = 0;
   long peak = 0;
-  std::vector<std::pair<std::string, int>> counts;
+  std::map<std::string, int> counts;
   for (const TableRow& r : rows) {
     engineMs += r.EngineMs;
     wallMs += r.WallMs;
+    cpuMs += r.CpuMs;
     lines += r.Lines;
     peak = std::max(peak, r.PeakKb);
-    auto it = std::find_if(counts.begin(), counts.end(),
-                           [&](const auto& c) { return c.first == r.Status; });
-    if (it == counts.end())
-      counts.emplace_back(r.Status, 1);
-    else
-      ++it->second;
+    ++counts[r.Status];
   }
   std::printf(
-      "\n%zu puzzles; engine %lu ms, wall %lu ms, %llu lines analysed, largest peak %ld KB\n",
-      rows.size(), engineMs, wallMs, lines, peak);
+      "\n%zu puzzles; engine %lu ms, wall %lu ms, CPU %.0f ms, %llu lines analysed, largest "
+      "peak %ld KB\n",
+      rows.size(), engineMs, wallMs, cpuMs, lines, peak);
   for (const auto& [status, n] : counts) std::printf("  %-10s %d\n", status.c_str(), n);
+  if (!options.Peer.empty()) PrintPeerSummary(rows);
+  if (options.Groups) PrintGroups(rows, options);
 
   if (!options.CsvPath.empty()) {
     std::ofstream csv(options.CsvPath);
-    csv << "puzzle,status,size,engine_ms,wall_ms,lines_analyzed,peak_kb,solutions\n";
+    csv << "puzzle,status,size,engine_ms,wall_ms,cpu_ms,lines_analyzed,peak_kb,solutions,peer_"
+           "status,peer_cpu_ms\n";
     for (const TableRow& r : rows)
       csv << r.Name << ',' << r.Status << ',' << r.Size << ',' << r.EngineMs << ',' << r.WallMs
-          << ',' << r.Lines << ',' << r.PeakKb << ',' << r.Solutions << '\n';
+          << ',' << r.CpuMs << ',' << r.Lines << ',' << r.PeakKb << ',' << r.Solutions << ','
+          << r.Peer.Status << ',' << r.Peer.CpuMs << '\n';
     if (!csv) {
       std::cerr << "cannot write " << options.CsvPath << '\n';
       return 1;

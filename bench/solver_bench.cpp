@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "io/PuzzleDraft.h"
+#include "RandomPictures.h"
 #include "solver/Build.h"
 
 namespace {
@@ -29,49 +29,6 @@ class QuietHost : public SolverHost {
   SolverFlags& flags_;
 };
 
-using CellRows = std::vector<std::vector<int>>;
-
-CellRows RandomPicture(int size, int colors, double density, unsigned seed) {
-  std::mt19937 random(seed);
-  std::uniform_real_distribution<double> unit(0, 1);
-  std::uniform_int_distribution<int> color(1, colors - 1);
-  CellRows picture(size, std::vector<int>(size));
-  for (auto& row : picture)
-    for (int& v : row) v = unit(random) < density ? color(random) : 0;
-  for (int i = 0; i < size; ++i)  // no line without a clue
-    if (picture[i][i] == 0) picture[i][i] = 1;
-  return picture;
-}
-
-// Every cell differs from its neighbours: one-cell clues filling every line.
-CellRows DiagonalStripes(int size, int colors) {
-  CellRows picture(size, std::vector<int>(size));
-  for (int r = 0; r < size; ++r)
-    for (int c = 0; c < size; ++c) picture[r][c] = (r + c) % (colors - 1) + 1;
-  return picture;
-}
-
-// Colour 1 on every cell whose row and column add up to an odd number.
-CellRows Checkerboard(int size) {
-  CellRows picture(size, std::vector<int>(size));
-  for (int r = 0; r < size; ++r)
-    for (int c = 0; c < size; ++c) picture[r][c] = (r + c) % 2;
-  return picture;
-}
-
-// The puzzle whose solution is the picture, its clues placed as a reader
-// places them.
-Puzzle PuzzleOf(const CellRows& picture, int colors) {
-  ByteGrid cells;
-  for (const auto& row : picture) cells.emplace_back(row.begin(), row.end());
-  PuzzleDraft draft;
-  draft.Rows = CluesOfRows(cells);
-  draft.Cols = CluesOfCols(cells);
-  draft.Palette.push_back(kWhite);
-  for (int i = 1; i < colors; ++i) draft.Palette.push_back(MakeColor(i, 255 - i, i * 2));
-  return BuildFromDraft(draft).value().puzzle;
-}
-
 void RunAndCount(benchmark::State& state, const Puzzle& source) {
   Settings settings;
   SolverFlags flags;
@@ -94,7 +51,8 @@ void RunAndCount(benchmark::State& state, const Puzzle& source) {
 // Args: size, colours, density in percent.
 void BM_BuildRandom(benchmark::State& state) {
   const int size = static_cast<int>(state.range(0)), colors = static_cast<int>(state.range(1));
-  RunAndCount(state, PuzzleOf(RandomPicture(size, colors, state.range(2) / 100.0, 7), colors));
+  RunAndCount(state,
+              PuzzleOf(RandomPicture(size, size, colors, state.range(2) / 100.0, 7), colors));
 }
 BENCHMARK(BM_BuildRandom)
     ->Args({16, 2, 60})

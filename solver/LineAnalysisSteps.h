@@ -29,7 +29,12 @@ struct LineView {
 
 LineView MakeLineView(SolverState& s, LineKind kind, int index);
 // Masks.Known, Crossing, Coloured, Undetermined from the line's cells and the
-// crossing lines' span lists, and Masks.Starts of every clue: the starts
-// whose footprint the crossing lines allow and whose neighbour cells do not
-// hold the clue's colour.
+// crossing lines' span lists: everything the analysis's result depends on
+// besides the line's clues.
+void CollectCellMasks(SolverState& s, const LineView& line);
+// Masks.Starts of every clue from the cell masks: the starts whose footprint
+// the crossing lines allow and whose neighbour cells do not hold the clue's
+// colour.
+void CollectStarts(SolverState& s, const LineView& line);
+// Both of the above.
 void CollectLineMasks(SolverState& s, const LineView& line);

@@ -90,14 +90,18 @@ void DropKnownCandidates(SearchCandidates& c, const Puzzle& puzzle) {
 
 CandidateCell ChooseGuessCell(const SearchCandidates& c, const SolverState& s) {
   const Puzzle& puzzle = s.puzzle;
+  // Every candidate of a line shares the line's score: one per line, not two per cell.
+  std::array<double, kLineSlots> rowScores, colScores;
+  for (int r = 0; r < puzzle.RowCount; ++r)
+    rowScores[r] = LineScore(puzzle.ColCount, c.RowBlank[r], s.RowClueSum[r], s.RowClueCount[r]);
+  for (int col = 0; col < puzzle.ColCount; ++col)
+    colScores[col] =
+        LineScore(puzzle.RowCount, c.ColBlank[col], s.ColClueSum[col], s.ColClueCount[col]);
   CandidateCell best = c.Candidates.front();
   double bestScore = 0;
   for (std::size_t i = 0; i < c.Candidates.size(); ++i) {
     const CandidateCell cell = c.Candidates[i];
-    const double colScore = LineScore(puzzle.RowCount, c.ColBlank[cell.Col], s.ColClueSum[cell.Col],
-                                      s.ColClueCount[cell.Col]);
-    const double rowScore = LineScore(puzzle.ColCount, c.RowBlank[cell.Row], s.RowClueSum[cell.Row],
-                                      s.RowClueCount[cell.Row]);
+    const double colScore = colScores[cell.Col], rowScore = rowScores[cell.Row];
     const double score = colScore < rowScore ? colScore : rowScore;
     if (i == 0 || score < bestScore) {
       best = cell;

@@ -9,7 +9,12 @@ void CopyColoured(const AllowedMasks& from, AllowedMasks& to) {
 }  // namespace
 
 void PushState(SolverState& s) {
-  auto record = std::make_unique<StateStack>();
+  // A record popped earlier keeps its buffers: copying into them allocates nothing.
+  std::unique_ptr<StateStack> record = std::move(s.SpareStates);
+  if (record)
+    s.SpareStates = std::move(record->Next);
+  else
+    record = std::make_unique<StateStack>();
   record->Cells = s.puzzle.Picture;
   record->RowSpans = s.RowSpans;
   record->ColSpans = s.ColSpans;
@@ -28,4 +33,9 @@ void RestoreState(SolverState& s) {
   CopyColoured(top.RowSpansOfCol, s.RowSpansOfCol);
 }
 
-void PopState(SolverState& s) { s.StateTop = std::move(s.StateTop->Next); }
+void PopState(SolverState& s) {
+  std::unique_ptr<StateStack> top = std::move(s.StateTop);
+  s.StateTop = std::move(top->Next);
+  top->Next = std::move(s.SpareStates);
+  s.SpareStates = std::move(top);
+}

@@ -60,6 +60,7 @@ void SetAllowed(SolverState& s, LineKind kind, int index, int color, LineMask al
 void DiscardStateStack(SolverState& s) {
   // Iterative, so a deep search does not recurse through the chain of owners.
   while (s.StateTop) s.StateTop = std::move(s.StateTop->Next);
+  while (s.SpareStates) s.SpareStates = std::move(s.SpareStates->Next);
 }
 
 void ReleaseWorkingState(SolverState& s) {

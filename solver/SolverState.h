@@ -7,7 +7,9 @@
 #include "model/Matrix.h"
 #include "model/Puzzle.h"
 #include "model/Settings.h"
+#include "solver/LineAnalysisMasks.h"
 #include "solver/LineMask.h"
+#include "solver/LineResultCache.h"
 #include "solver/SolverFlags.h"
 #include "solver/SolverHost.h"
 #include "solver/SolverTypes.h"
@@ -19,17 +21,6 @@ using TwinMatrix = std::vector<std::vector<std::int8_t>>;
 using LineFlags = std::vector<bool>;
 // [line][colour]: a set of positions per line and colour.
 using AllowedMasks = std::vector<std::vector<LineMask>>;
-
-// What one line analysis works on, as position masks of the line.
-struct LineMasks {
-  std::vector<LineMask> Known;     // per colour 0..: cells holding the colour
-  std::vector<LineMask> Crossing;  // per colour 1..: positions whose crossing line allows it
-  std::vector<LineMask> Starts;    // per clue: its allowed starts
-  std::vector<LineMask> Certain;   // per colour: positions every placement gives that colour
-  std::vector<LineMask> Reach;     // per colour 1..: positions some placement gives that colour
-  LineMask Coloured = 0;           // cells known as a colour 1..
-  LineMask Undetermined = 0;       // cells holding 255
-};
 
 // One saved state of the search: the picture and the span masks (both
 // copies); the search restores colours 1 .. ColorCount-1 from it.
@@ -79,6 +70,8 @@ struct SolverState {
   // Line analysis workspace, rewritten by every analysis.
   int MaxClues = 0;
   LineMasks Masks;
+  // Earlier analyses by what decided them, answered again without the work.
+  LineResultCache LineCache;
 
   // Results and bookkeeping of the build.
   bool ConflictIsRow = false;
@@ -87,6 +80,8 @@ struct SolverState {
   BuildDuration BuildTime;
   std::uint32_t VariantCount = 0;
   std::unique_ptr<StateStack> StateTop;
+  // Records popped from the stack, kept for the next pushes.
+  std::unique_ptr<StateStack> SpareStates;
   // Every line analysis of the build, conflicts included (for statistics).
   std::uint64_t LinesAnalysed = 0;
 };
@@ -100,7 +95,7 @@ void CreateWorkingLists(SolverState& s);
 // crossing lines' copy follows.
 void SetAllowed(SolverState& s, LineKind kind, int index, int color, LineMask allowed);
 
-// Releases every saved search state with its lists.
+// Releases every saved search state with its lists, spare records included.
 void DiscardStateStack(SolverState& s);
 
 // Releases the whole working state; safe to call twice.

@@ -11,6 +11,10 @@ void CreateWorkspace(SolverState& s) {
        {&masks.Known, &masks.Crossing, &masks.Certain, &masks.Reach})
     perColor->assign(colors, 0);
   masks.Starts.assign(clues, 0);
+  s.LineCache.Reset(s.puzzle.ColorCount, s.Flags.LineCacheBytes);
 }
 
-void DisposeWorkspace(SolverState& s) { s.Masks = LineMasks{}; }
+void DisposeWorkspace(SolverState& s) {
+  s.Masks = LineMasks{};
+  s.LineCache.Release();
+}

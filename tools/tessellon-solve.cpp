@@ -12,8 +12,9 @@
 
 namespace {
 const char* const kHelp =
-    R"(Usage: tessellon-solve [--solutions N | --check] [--count-only] [--min N|off]
-                      [--max N|off] [--trace] [--json] FILE...
+    R"(Usage: tessellon-solve [--engine exact|fast] [--solutions N | --check]
+                      [--count-only] [--min N|off] [--max N|off] [--trace]
+                      [--json] FILE...
 
 Reads each puzzle file as "Открыть" does (.tsn, .cwd, .xml, .non, .g; the
 extension in any case) and builds it as "Построить" (F9) does, the picture
@@ -22,18 +23,26 @@ drawn only at the end. Every trace confirmation is answered OK; the question
 Cancel.
 
 Options:
+  --engine E     exact (default): the window's step-by-step build, line by
+                 line as F9 does; fast: complete line solving, probing and a
+                 SAT search, much faster on large or hard puzzles, without a
+                 trace, with the solutions in its own order, and a line
+                 without clues taken as all background instead of refused
+                 ("Пустo: ..."); "lines_analyzed" counts its line solutions
   --solutions N  solutions to look for (default 2; 0 = every one)
   --check        whether the puzzle has exactly one solution: looks for two
-                 (whatever --solutions says), prints both and the cells where
-                 they differ ("differing_cells: row,col ..."; JSON
-                 "differing_cells": [[row, col], ...], 0-based, row by row)
+                 with the fast engine (whatever --solutions and --engine
+                 say), prints both and the cells where they differ
+                 ("differing_cells: row,col ..."; JSON "differing_cells":
+                 [[row, col], ...], 0-based, row by row)
   --count-only   count the solutions without printing them
   --min N|off    the least number of lines examined per pass (default 1),
                  or no least number: the window's "Алгоритм" settings
   --max N|off    the most lines examined per pass (default 5), or no limit;
                  N is brought into 1..127 as the settings dialog does
   --trace        build in trace mode and print each confirmation text
-                 ("Строка 3", "Столбец 0", ...)
+                 ("Строка 3", "Столбец 0", ...); exact engine only, so a
+                 usage error with --engine fast or --check
   --json         one JSON object per file per line instead of text
   --help         this text
   --             every later argument is a file
@@ -87,7 +96,7 @@ bool IsWholeNumber(const std::string& text) {
 // The option an argument names when it takes a value ("--min 3" or
 // "--min=3"), else null.
 const char* OptionWithValue(const std::string& arg) {
-  for (const char* name : {"--solutions", "--min", "--max"}) {
+  for (const char* name : {"--solutions", "--min", "--max", "--engine"}) {
     const std::string n = name;
     if (arg == n || arg.rfind(n + "=", 0) == 0) return name;
   }
@@ -121,7 +130,11 @@ std::string ParseArguments(int argc, char** argv, Arguments& args) {
       } else {
         value = arg.substr(std::string(name).size() + 1);
       }
-      if (std::string(name) == "--solutions") {
+      if (std::string(name) == "--engine") {
+        if (value != "exact" && value != "fast")
+          return "--engine needs 'exact' or 'fast', not '" + value + "'";
+        args.Solve.Engine = value == "fast" ? SolveEngine::Fast : SolveEngine::Exact;
+      } else if (std::string(name) == "--solutions") {
         if (!IsWholeNumber(value))
           return "--solutions needs a whole number 0 or more, not '" + value + "'";
         args.Solve.MaxSolutions = std::stoull(value);
@@ -135,6 +148,9 @@ std::string ParseArguments(int argc, char** argv, Arguments& args) {
       return "unknown option '" + arg + "'";
     }
   }
+  if (args.Solve.Trace && args.Solve.Check) return "--trace cannot be used with --check";
+  if (args.Solve.Trace && args.Solve.Engine == SolveEngine::Fast)
+    return "--trace needs --engine exact";
   if (!args.Help && args.Files.empty()) return "no puzzle file given";
   return {};
 }

@@ -34,15 +34,20 @@ struct LineState {
 };
 
 // Everything the analysis leaves visible, as one text.
+std::string Describe(OneLine& line, const LineResult& result, int colors) {
+  if (result.Conflict) return "conflict " + std::to_string(result.ConflictClue);
+  std::string text = "done " + std::to_string(result.LineMarks) + " " + line.Cells() + " " +
+                     line.Marks() + (line.Redrawn() ? " redrawn" : "");
+  for (int c = 0; c < colors; ++c) text += " | " + MaskText(line.Own()[c]);
+  return text;
+}
+
 std::string Outcome(const LineState& state, LineResult (*analyze)(SolverState&, LineKind, int)) {
   OneLine line(state.Kind, state.Clues, state.Known, state.Colors);
   for (const auto& [p, c] : state.Excluded) line.Exclude(p, c);
   const LineResult result = analyze(line.S(), state.Kind, 0);
-  if (result.Conflict) return "conflict " + std::to_string(result.ConflictClue);
-  std::string text = "done " + std::to_string(result.LineMarks) + " " + line.Cells() + " " +
-                     line.Marks() + (line.Redrawn() ? " redrawn" : "");
-  for (int c = 0; c < state.Colors; ++c) text += " | " + MaskText(line.Own()[c]);
-  return text + " analysed " + std::to_string(line.S().LinesAnalysed);
+  return Describe(line, result, state.Colors) + " analysed " +
+         std::to_string(line.S().LinesAnalysed);
 }
 
 char CellChar(int value) {
@@ -134,5 +139,54 @@ TEST(SolverLinePlacements, RandomLineStatesMatchTheReference) {
   EXPECT_GT(conflicts, 0);
   EXPECT_GT(noPlacement, 0);
   EXPECT_GT(backgroundPainted, 0);
+}
+
+// The line with some cells and exclusions drawn again.
+LineState Neighbour(const LineState& state, std::mt19937& rng) {
+  std::uniform_real_distribution<double> unit(0, 1);
+  auto upTo = [&](int high) { return std::uniform_int_distribution<int>(0, high)(rng); };
+  LineState other = state;
+  const int n = static_cast<int>(state.Known.size());
+  for (char& cell : other.Known)
+    if (unit(rng) < 0.3) cell = unit(rng) < 0.5 ? '?' : CellChar(upTo(state.Colors - 1));
+  other.Excluded.clear();
+  for (const auto& excluded : state.Excluded)
+    if (unit(rng) < 0.7) other.Excluded.push_back(excluded);
+  for (int extra = upTo(2); extra > 0; --extra)
+    other.Excluded.push_back({upTo(n - 1), 1 + upTo(state.Colors - 2)});
+  return other;
+}
+
+// The same line seen again in one of a few states: remembered results must
+// be the ones a fresh analysis gives, also when states keep pushing each
+// other out of a cache with room for a few entries only.
+TEST(SolverLinePlacements, RepeatedLineStatesAnswerAsAFreshAnalysis) {
+  const std::uint32_t seed = SeedFromEnvironment();
+  std::cout << "seed " << seed << " (TESSELLON_LINE_SEED replays it)\n";
+  std::mt19937 rng(seed);
+  std::uint64_t hits = 0;
+  for (std::size_t budget : {std::size_t{0}, std::size_t{3 * 1024}, std::size_t{1} << 20})
+    for (int line = 0; line < 300; ++line) {
+      // A few states of one line: the same clues with other cells and exclusions.
+      std::vector<LineState> states{RandomLineState(rng)};
+      while (states.size() < 4) states.push_back(Neighbour(states[0], rng));
+      const LineState& first = states[0];
+      OneLine shared(first.Kind, first.Clues, first.Known, first.Colors, budget);
+      for (int visit = 0; visit < 12; ++visit) {
+        const LineState& state = states[std::uniform_int_distribution<std::size_t>(0, 3)(rng)];
+        shared.Reload(state.Known);
+        for (const auto& [p, c] : state.Excluded) shared.Exclude(p, c);
+        const LineResult result = AnalyzeLine(shared.S(), state.Kind, 0);
+        ASSERT_EQ(shared.S().LinesAnalysed, std::uint64_t(visit + 1));
+        const std::string expected = Outcome(state, ReferenceAnalyzeLine);
+        ASSERT_EQ(Describe(shared, result, state.Colors) + " analysed 1", expected)
+            << state.Text() << ", cache of " << budget << " bytes, visit " << visit;
+      }
+      hits += shared.S().LineCache.Hits();
+      if (budget == 0) {
+        ASSERT_EQ(shared.S().LineCache.Hits(), 0u);
+      }
+    }
+  EXPECT_GT(hits, 1000u);
 }
 }  // namespace

@@ -13,18 +13,29 @@ struct OneLine {
   std::unique_ptr<SolverFixture> Fix;
   LineKind Kind;
 
-  OneLine(LineKind kind, const std::string& clues, const std::string& known, int colors)
+  OneLine(LineKind kind, const std::string& clues, const std::string& known, int colors,
+          std::size_t lineCacheBytes = LineResultCache::kDefaultBudgetBytes)
       : Kind(kind) {
     const std::vector<std::string> crossing(known.size(), "1");
     if (kind == LineKind::Row) {
       Fix = std::make_unique<SolverFixture>(std::vector<std::string>{clues}, crossing, colors,
-                                            std::vector<std::string>{known});
+                                            std::vector<std::string>{known}, lineCacheBytes);
     } else {
-      std::vector<std::string> column;
-      for (char ch : known) column.push_back(std::string(1, ch));
       Fix = std::make_unique<SolverFixture>(crossing, std::vector<std::string>{clues}, colors,
-                                            column);
+                                            ColumnRows(known), lineCacheBytes);
     }
+  }
+  // Gives the line new cells, lets the crossing lines allow every colour
+  // again and clears what an earlier analysis flagged.
+  void Reload(const std::string& known) {
+    SetPicture(Fix->puzzle,
+               Kind == LineKind::Row ? std::vector<std::string>{known} : ColumnRows(known));
+    const LineKind crossing = Kind == LineKind::Row ? LineKind::Column : LineKind::Row;
+    for (std::size_t p = 0; p < known.size(); ++p)
+      for (int c = 0; c < Fix->puzzle.ColorCount; ++c)
+        SetAllowed(S(), crossing, int(p), c, MaskOfLength(1));
+    for (LineFlags* flags : {&S().RowDirty, &S().ColDirty, &S().RowRedraw, &S().ColRedraw})
+      flags->assign(flags->size(), false);
   }
   SolverState& S() { return *Fix->State; }
   std::string Cells() {
@@ -44,6 +55,11 @@ struct OneLine {
   // The crossing line at p no longer allows `color` in this line.
   void Exclude(int p, int color) {
     SetAllowed(S(), Kind == LineKind::Row ? LineKind::Column : LineKind::Row, p, color, 0);
+  }
+  static std::vector<std::string> ColumnRows(const std::string& known) {
+    std::vector<std::string> rows;
+    for (char ch : known) rows.push_back(std::string(1, ch));
+    return rows;
   }
   bool Redrawn() { return (Kind == LineKind::Row ? S().RowRedraw : S().ColRedraw)[0]; }
 };

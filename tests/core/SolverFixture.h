@@ -19,8 +19,10 @@ struct SolverFixture {
 
   // Clues as in MakePuzzle; the picture becomes `picture` (all "?" when empty).
   SolverFixture(const std::vector<std::string>& rowClues, const std::vector<std::string>& colClues,
-                int colors = 2, const std::vector<std::string>& picture = {}) {
+                int colors = 2, const std::vector<std::string>& picture = {},
+                std::size_t lineCacheBytes = LineResultCache::kDefaultBudgetBytes) {
     puzzle = MakePuzzle(rowClues, colClues, colors);
+    Flags.LineCacheBytes = lineCacheBytes;
     if (!picture.empty()) SetPicture(puzzle, picture);
     State = std::make_unique<SolverState>(puzzle, settings, Flags, Host);
     const auto failure = PrepareWorkingState(*State);

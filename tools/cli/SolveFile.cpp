@@ -1,5 +1,6 @@
 #include "cli/SolveFile.h"
 
+#include "cli/FastReport.h"
 #include "cli/PuzzleFile.h"
 #include "cli/ScriptedHost.h"
 #include "io/LoadedPuzzle.h"
@@ -112,6 +113,49 @@ std::vector<std::pair<int, int>> DifferingCells(const ByteGrid& a, const ByteGri
   return cells;
 }
 
+namespace {
+// The build of F9 on a puzzle whose clues were taken in, through the
+// scripted host.
+void RunExactBuild(Puzzle& puzzle, const SolveOptions& options, SolveListener& listener,
+                   SolveReport& report) {
+  Settings settings = options.Algorithm;
+  settings.PaintingDegree = 3;
+  SolverFlags flags;
+  flags.TraceMode = options.Trace;
+  flags.LineCacheBytes = options.LineCacheBytes;
+  ScriptedHost host(puzzle, options.MaxSolutions, listener);
+  const BuildOutcome outcome = RunBuild(puzzle, settings, flags, host);
+  report.Message = outcome.Message;
+  report.TimeMs = outcome.TotalMs;
+  report.LinesAnalysed = outcome.LinesAnalysed;
+  report.Picture = puzzle.Picture;
+  if (!outcome.Result) {
+    report.Status = SolveStatus::Invalid;
+    return;
+  }
+  switch (*outcome.Result) {
+    case DeductionResult::Solved:
+      report.Status = SolveStatus::Solved;
+      report.SolutionCount = 1;
+      listener.OnSolution(1, puzzle.Picture);
+      break;
+    case DeductionResult::Stalled:
+      report.Status = StatusOfSearch(host);
+      report.SolutionCount = host.SolutionCount();
+      break;
+    case DeductionResult::Conflict:
+      report.Status = SolveStatus::Conflict;
+      report.ConflictIsRow = outcome.ConflictIsRow;
+      report.ConflictLine = outcome.ConflictLine;
+      report.ConflictClue = outcome.ConflictClue;
+      break;
+    case DeductionResult::Aborted:
+      report.Status = SolveStatus::Aborted;
+      break;
+  }
+}
+}  // namespace
+
 SolveReport SolveLoadedPuzzle(const std::string& file, const LoadedPuzzle& loaded,
                               const SolveOptions& givenOptions, SolveListener& givenListener) {
   SolveOptions options = givenOptions;
@@ -126,51 +170,23 @@ SolveReport SolveLoadedPuzzle(const std::string& file, const LoadedPuzzle& loade
   InitStartupPuzzle(puzzle, kDefaultRowCount, kDefaultColCount, kDefaultColumnClueDepth,
                     kDefaultRowClueDepth);
   ApplyLoadedPuzzle(puzzle, loaded);
-  Settings settings = options.Algorithm;
-  settings.PaintingDegree = 3;
-  SolverFlags flags;
-  flags.TraceMode = options.Trace;
-  ScriptedHost host(puzzle, options.MaxSolutions, listener);
-
   const auto rowText = [&](int col, int row) { return CellText(loaded.Texts.Rows, row, col); };
   const auto colText = [&](int col, int row) { return CellText(loaded.Texts.Cols, row, col); };
-  if (!IntakeClueTexts(puzzle, rowText, colText, host)) {
+  DiscardingListener noTrace;
+  ScriptedHost intakeHost(puzzle, options.MaxSolutions, noTrace);
+  if (!IntakeClueTexts(puzzle, rowText, colText, intakeHost)) {
     report.Status = SolveStatus::Invalid;
     report.Message = BadDataMessage();
     report.Picture = puzzle.Picture;
     return report;
   }
 
-  const BuildOutcome outcome = RunBuild(puzzle, settings, flags, host);
-  report.Message = outcome.Message;
-  report.TimeMs = outcome.TotalMs;
-  report.LinesAnalysed = outcome.LinesAnalysed;
-  report.Picture = puzzle.Picture;
-  if (!outcome.Result) {
-    report.Status = SolveStatus::Invalid;
-    return report;
+  if (options.Check || options.Engine == SolveEngine::Fast) {
+    SolveWithFastEngine(puzzle, options, listener, report);
+  } else {
+    RunExactBuild(puzzle, options, listener, report);
   }
-  switch (*outcome.Result) {
-    case DeductionResult::Solved:
-      report.Status = SolveStatus::Solved;
-      report.SolutionCount = 1;
-      listener.OnSolution(1, puzzle.Picture);
-      break;
-    case DeductionResult::Stalled:
-      report.Status = StatusOfSearch(host);
-      report.SolutionCount = host.SolutionCount();
-      if (options.Check && listener.Solutions.size() == 2)
-        report.DifferingCells = DifferingCells(listener.Solutions[0], listener.Solutions[1]);
-      break;
-    case DeductionResult::Conflict:
-      report.Status = SolveStatus::Conflict;
-      report.ConflictIsRow = outcome.ConflictIsRow;
-      report.ConflictLine = outcome.ConflictLine;
-      report.ConflictClue = outcome.ConflictClue;
-      break;
-    case DeductionResult::Aborted:
-      report.Status = SolveStatus::Aborted;
-      break;
-  }
+  if (options.Check && listener.Solutions.size() == 2)
+    report.DifferingCells = DifferingCells(listener.Solutions[0], listener.Solutions[1]);
   return report;
 }

@@ -8,6 +8,7 @@
 #include "io/ReadResult.h"
 #include "model/Matrix.h"
 #include "model/Settings.h"
+#include "solver/LineResultCache.h"
 
 // How one puzzle file came out, in the words of the command line.
 enum class SolveStatus {
@@ -27,15 +28,23 @@ const char* StatusName(SolveStatus status);
 // wrong, 2 when the file could not be read.
 int ExitCodeOf(SolveStatus status);
 
+// Which engine solves: the window's step-by-step build, or the fast one
+// (line solving, probing and a SAT search; no trace).
+enum class SolveEngine { Exact, Fast };
+
 struct SolveOptions {
   std::uint64_t MaxSolutions = 2;  // 0: every solution
-  bool Trace = false;              // build in trace mode
-  // Whether the puzzle has exactly one solution: looks for two whatever
-  // MaxSolutions says and reports where they differ.
+  SolveEngine Engine = SolveEngine::Exact;
+  bool Trace = false;  // build in trace mode (exact engine only)
+  // Whether the puzzle has exactly one solution: looks for two with the
+  // fast engine whatever MaxSolutions and Engine say and reports where
+  // they differ.
   bool Check = false;
   // The algorithm settings of the build: MinOn, MinNmb, MaxOn and MaxNmb
   // are used (the window's "Алгоритм"); the picture is drawn only at the end.
   Settings Algorithm;
+  // Memory for remembered line results (benchmarks compare sizes; 0: none).
+  std::size_t LineCacheBytes = LineResultCache::kDefaultBudgetBytes;
 };
 
 // Reads a lines-per-pass setting of the command line: "off", or a whole
@@ -63,7 +72,8 @@ struct SolveReport {
 std::vector<std::pair<int, int>> DifferingCells(const ByteGrid& a, const ByteGrid& b);
 
 // Reads the file as "Открыть" does and builds it as F9 does with the
-// picture drawn only at the end (PaintingDegree 3). Trace texts and
+// picture drawn only at the end (PaintingDegree 3), or solves it with the
+// fast engine (Engine Fast, or Check). Trace texts and
 // solutions go to the listener as the build produces them; a build the
 // deduction alone finishes gives its picture as solution 1.
 SolveReport SolvePuzzleFile(const std::string& path, const SolveOptions& options,

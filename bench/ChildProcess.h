@@ -1,0 +1,106 @@
+#pragma once
+// Runs work in a child process and measures it from outside: its CPU time
+// (user + system, from the kernel's accounting of the child) and whether it
+// finished within a wall-clock limit. A child over the limit is killed, so
+// one runaway puzzle does not cost the whole table.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct ChildRun {
+  bool TimedOut = false;
+  bool Started = true;
+  int ExitCode = -1;  // -1 when killed by a signal
+  double CpuMs = 0;
+  unsigned long WallMs = 0;
+  std::string Output;  // what the child wrote to its pipe
+};
+
+inline double CpuMsOf(const rusage& usage) {
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Forks; the child runs `body` with the write end of a pipe and must end
+// with _exit. The parent collects the pipe's text until it closes or
+// timeoutMs pass.
+inline ChildRun RunChild(const std::function<void(int out)>& body, long timeoutMs) {
+  using Clock = std::chrono::steady_clock;
+  ChildRun run;
+  int fds[2];
+  if (pipe(fds) != 0) {
+    run.Started = false;
+    return run;
+  }
+  const auto start = Clock::now();
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child < 0) {
+    close(fds[0]);
+    close(fds[1]);
+    run.Started = false;
+    return run;
+  }
+  if (child == 0) {
+    close(fds[0]);
+    body(fds[1]);
+    _exit(0);
+  }
+  close(fds[1]);
+  for (;;) {
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+    if (elapsed >= timeoutMs) {
+      run.TimedOut = true;
+      break;
+    }
+    pollfd wait{fds[0], POLLIN, 0};
+    if (poll(&wait, 1, static_cast<int>(timeoutMs - elapsed)) <= 0) continue;
+    char buffer[256];
+    const ssize_t n = read(fds[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    run.Output.append(buffer, static_cast<std::size_t>(n));
+  }
+  if (run.TimedOut) kill(child, SIGKILL);
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  close(fds[0]);
+  run.CpuMs = CpuMsOf(usage);
+  run.WallMs = static_cast<unsigned long>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+  if (WIFEXITED(status)) run.ExitCode = WEXITSTATUS(status);
+  return run;
+}
+
+// Runs command + {argument} with its output thrown away; the pipe closes
+// when the program ends (it is passed on through exec).
+inline ChildRun RunProgram(const std::vector<std::string>& command, const std::string& argument,
+                           long timeoutMs) {
+  return RunChild(
+      [&](int out) {
+        const int null = open("/dev/null", O_RDWR);
+        if (null >= 0) {
+          dup2(null, STDIN_FILENO);
+          dup2(null, STDOUT_FILENO);
+          dup2(null, STDERR_FILENO);
+        }
+        std::vector<char*> args;
+        for (const std::string& word : command) args.push_back(const_cast<char*>(word.c_str()));
+        args.push_back(const_cast<char*>(argument.c_str()));
+        args.push_back(nullptr);
+        (void)out;
+        execvp(args[0], args.data());
+        _exit(127);
+      },
+      timeoutMs);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Pictures for benchmark puzzles, and the puzzle whose solution each is.
+#include <random>
+#include <vector>
+
+#include "io/PuzzleDraft.h"
+#include "model/PictureClues.h"
+
+using CellRows = std::vector<std::vector<int>>;
+
+// Each cell coloured with probability `density`, in a colour 1 .. colors-1
+// drawn evenly. The diagonal is never background, so no line is left without
+// a clue (the specified build refuses such a line).
+inline CellRows RandomPicture(int rows, int cols, int colors, double density, unsigned seed) {
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<double> unit(0, 1);
+  std::uniform_int_distribution<int> color(1, colors - 1);
+  CellRows picture(rows, std::vector<int>(cols));
+  for (auto& row : picture)
+    for (int& v : row) v = unit(random) < density ? color(random) : 0;
+  for (int i = 0; i < rows || i < cols; ++i) {
+    int& v = picture[i % rows][i % cols];
+    if (v == 0) v = 1;
+  }
+  return picture;
+}
+
+// Every cell differs from its neighbours: one-cell clues filling every line.
+inline CellRows DiagonalStripes(int size, int colors) {
+  CellRows picture(size, std::vector<int>(size));
+  for (int r = 0; r < size; ++r)
+    for (int c = 0; c < size; ++c) picture[r][c] = (r + c) % (colors - 1) + 1;
+  return picture;
+}
+
+// Colour 1 on every cell whose row and column add up to an odd number.
+inline CellRows Checkerboard(int size) {
+  CellRows picture(size, std::vector<int>(size));
+  for (int r = 0; r < size; ++r)
+    for (int c = 0; c < size; ++c) picture[r][c] = (r + c) % 2;
+  return picture;
+}
+
+// The puzzle whose solution is the picture, its clues placed as a reader
+// places them, the picture undetermined.
+inline Puzzle PuzzleOf(const CellRows& picture, int colors) {
+  ByteGrid cells;
+  for (const auto& row : picture) cells.emplace_back(row.begin(), row.end());
+  PuzzleDraft draft;
+  draft.Rows = CluesOfRows(cells);
+  draft.Cols = CluesOfCols(cells);
+  draft.Palette.push_back(kWhite);
+  for (int i = 1; i < colors; ++i) draft.Palette.push_back(MakeColor(i, 255 - i, i * 2));
+  return BuildFromDraft(draft).value().puzzle;
+}

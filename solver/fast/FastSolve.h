@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/Matrix.h"
+#include "model/Puzzle.h"
+
+// The fast engine: a strict complete line solver, propagation of changed
+// lines, probing of undetermined cells, and a SAT search for what probing
+// leaves. It reads only the clue numbers and colours of the puzzle (the
+// picture is not used: every build starts from all undetermined) and never
+// changes the puzzle. A line without clues is all background.
+
+enum class FastStatus {
+  Solved,     // propagation and probing decided every cell: one solution
+  Unique,     // the search ran out after exactly one solution
+  Multiple,   // two or more solutions were found
+  Found,      // one solution, and the search stopped there (limit or callback)
+  None,       // probing or the search ran out without a solution
+  Conflict,   // propagation from the clues alone met a line that cannot be filled
+  Invalid,    // the clues are refused before solving (Message says why)
+  Cancelled,  // ShouldStop asked to stop before the answer was known
+};
+
+// What a solution callback tells the engine.
+enum class FastNext { Continue, Stop };
+
+struct FastOptions {
+  // Solutions to look for; 0 = every one.
+  std::uint64_t MaxSolutions = 2;
+  // Called with each solution the moment it is found (number counts from 1;
+  // the picture is RowCount x ColCount colour indices). Stop ends the search
+  // there. Without a callback the solutions are kept in FastResult::Solutions.
+  std::function<FastNext(std::uint64_t number, const ByteGrid& picture)> OnSolution;
+  // Polled often (between line solutions, probes and inside the SAT solver);
+  // true cancels the solve, which then returns Cancelled (solutions already
+  // given stay given). Safe to back by an std::atomic<bool> set from another
+  // thread.
+  std::function<bool()> ShouldStop;
+};
+
+struct FastResult {
+  FastStatus Status = FastStatus::Invalid;
+  std::string Message;              // Invalid: the refusal text ("Много: строка 3", ...)
+  std::uint64_t SolutionCount = 0;  // solutions found (given to OnSolution or kept)
+  std::vector<ByteGrid> Solutions;  // only without OnSolution
+  // What propagation and probing decided, 255 where undetermined. For None and
+  // Conflict the state at the contradiction.
+  ByteGrid Picture;
+  // Conflict: the line that cannot be filled, and the first of its clues
+  // that cannot follow the ones before it (the last clue when the cells
+  // after it cannot be background; 0 for a line without clues).
+  bool ConflictIsRow = false;
+  int ConflictLine = 0;
+  int ConflictClue = 0;
+  // Work done, for benchmarks and reports.
+  std::uint64_t LinesSolved = 0;
+  std::uint64_t Probes = 0;
+  std::uint64_t SatCalls = 0;
+};
+
+// Solves the puzzle's clues (RowNumbers/RowColors, ColNumbers/ColColors as
+// the clue intake leaves them; 0 = no number). Invalid for a malformed
+// record, a clue colour 0 or outside the palette ("Недопустимый цвет: ...")
+// and a line whose clues cannot fit ("Много: ...").
+FastResult SolveFast(const Puzzle& puzzle, const FastOptions& options = {});

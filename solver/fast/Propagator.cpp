@@ -1,0 +1,63 @@
+#include "solver/fast/Propagator.h"
+
+Propagator::Propagator(const FastLines& lines, GridState& grid, std::function<bool()> shouldStop)
+    : lines_(lines),
+      grid_(grid),
+      shouldStop_(std::move(shouldStop)),
+      queued_(static_cast<std::size_t>(lines.Rows + lines.Cols), 0) {}
+
+void Propagator::Queue(int lineId) {
+  if (queued_[lineId]) return;
+  queued_[lineId] = 1;
+  queue_.push_back(lineId);
+}
+
+void Propagator::QueueAllLines() {
+  for (int id = 0; id < lines_.Rows + lines_.Cols; ++id) Queue(id);
+}
+
+void Propagator::QueueCell(int cell) {
+  Queue(cell / lines_.Cols);
+  Queue(lines_.Rows + cell % lines_.Cols);
+}
+
+void Propagator::ClearQueue() {
+  for (int id : queue_) queued_[id] = 0;
+  queue_.clear();
+}
+
+bool Propagator::SolveLine(bool isRow, int line) {
+  const int n = lines_.Length(isRow);
+  buffer_.resize(n);
+  for (int p = 0; p < n; ++p) buffer_[p] = grid_.At(grid_.CellOf(isRow, line, p));
+  ++linesSolved_;
+  if (!solver_.Solve(lines_.Clues(isRow, line), buffer_.data(), n)) return false;
+  for (int p = 0; p < n; ++p) {
+    const int cell = grid_.CellOf(isRow, line, p);
+    if (grid_.Narrow(cell, buffer_[p])) Queue(isRow ? lines_.Rows + p : p);
+  }
+  return true;
+}
+
+Propagator::Outcome Propagator::Run() {
+  // Checking for a stop on every line would cost more than the lines.
+  unsigned sinceCheck = 0;
+  while (!queue_.empty()) {
+    if (++sinceCheck == 64) {
+      sinceCheck = 0;
+      if (StopRequested()) return Outcome::Stopped;
+    }
+    const int id = queue_.front();
+    queue_.pop_front();
+    queued_[id] = 0;
+    const bool isRow = id < lines_.Rows;
+    const int line = isRow ? id : id - lines_.Rows;
+    if (!SolveLine(isRow, line)) {
+      ClearQueue();
+      conflictIsRow_ = isRow;
+      conflictLine_ = line;
+      return Outcome::Conflict;
+    }
+  }
+  return Outcome::Done;
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "solver/fast/GridState.h"
+#include "solver/fast/LineSolver.h"
+
+// Solves changed lines until nothing changes: a line whose cells were
+// narrowed is queued, solved completely, and the crossing lines of the
+// cells it narrows are queued in turn.
+class Propagator {
+ public:
+  enum class Outcome { Done, Conflict, Stopped };
+
+  Propagator(const FastLines& lines, GridState& grid, std::function<bool()> shouldStop);
+
+  void QueueAllLines();
+  // Queues the row and the column of a cell.
+  void QueueCell(int cell);
+  void ClearQueue();
+  Outcome Run();
+
+  // After Conflict: the line that could not be filled.
+  bool ConflictIsRow() const { return conflictIsRow_; }
+  int ConflictLine() const { return conflictLine_; }
+  int ConflictClue() const { return solver_.FailedClue(); }
+  std::uint64_t LinesSolved() const { return linesSolved_; }
+  bool StopRequested() const { return shouldStop_ && shouldStop_(); }
+
+ private:
+  void Queue(int lineId);
+  bool SolveLine(bool isRow, int line);
+
+  const FastLines& lines_;
+  GridState& grid_;
+  std::function<bool()> shouldStop_;
+  LineSolver solver_;
+  std::deque<int> queue_;  // rows 0..Rows-1, then columns
+  std::vector<std::uint8_t> queued_;
+  std::vector<ColorSet> buffer_;
+  bool conflictIsRow_ = false;
+  int conflictLine_ = 0;
+  std::uint64_t linesSolved_ = 0;
+};

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "model/Matrix.h"
+#include "solver/fast/GridState.h"
+
+namespace CaDiCaL {
+class Solver;
+}
+
+// The cells propagation and probing left open, as a SAT problem: one
+// variable per cell and colour it may still take (exactly one of them
+// true), each line not yet decided as its automaton unrolled over the
+// positions, decided cells as constants. Each solution found is blocked by
+// a clause, so Next gives every solution exactly once.
+class SatSearch {
+ public:
+  enum class Outcome { Found, Exhausted, Stopped };
+
+  SatSearch(const FastLines& lines, const GridState& grid);
+  ~SatSearch();
+
+  // The next solution as the puzzle's colour indices.
+  Outcome Next(ByteGrid& picture, const std::function<bool()>& shouldStop);
+  std::uint64_t Calls() const { return calls_; }
+
+ private:
+  // The literal "cell has dense colour c"; 0 for a decided cell (then
+  // the caller knows whether it holds).
+  int CellLiteral(int cell, int color) const;
+  void EncodeCells();
+  void EncodeLine(bool isRow, int line);
+  void AddClause(std::initializer_list<int> literals);
+
+  const FastLines& lines_;
+  const GridState& grid_;
+  std::unique_ptr<CaDiCaL::Solver> solver_;
+  std::vector<int> firstVar_;  // per cell, 0 when decided
+  int nextVar_ = 1;
+  bool exhausted_ = false;
+  std::uint64_t calls_ = 0;
+};
