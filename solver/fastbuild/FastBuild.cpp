@@ -33,7 +33,7 @@ class FastBuild {
     }
     ShowTime();
     outcome.VariantCount = shown_;
-    outcome.TotalMs = host_.NowMs() - startMs_;
+    outcome.TotalMs = EngineMs();
     outcome.Message = Finish(result, outcome);
     host_.ShowMessage(outcome.Message);
     return outcome;
@@ -65,12 +65,17 @@ class FastBuild {
     host_.SetStatusText(1, VariantCountText(shown_));
     ShowTime();
     host_.RepaintPicture();
-    if (!ask || host_.Confirm(NextVariantQuestion())) return true;
-    stopped_ = true;
-    return false;
+    if (!ask) return true;
+    const std::uint32_t askedMs = host_.NowMs();
+    const bool more = host_.Confirm(NextVariantQuestion());
+    waitedMs_ += host_.NowMs() - askedMs;
+    stopped_ = !more;
+    return more;
   }
 
-  void ShowTime() { host_.SetStatusText(0, BuildTimeText(host_.NowMs() - startMs_)); }
+  // The engine's time: the time the questions stood open is the user's.
+  std::uint32_t EngineMs() { return host_.NowMs() - startMs_ - waitedMs_; }
+  void ShowTime() { host_.SetStatusText(0, BuildTimeText(EngineMs())); }
 
   std::string Finish(const FastResult& result, BuildOutcome& outcome) {
     switch (result.Status) {
@@ -106,6 +111,7 @@ class FastBuild {
   SolverFlags& flags_;
   SolverHost& host_;
   const std::uint32_t startMs_;
+  std::uint32_t waitedMs_ = 0;
   std::optional<ByteGrid> held_;
   bool stopped_ = false;  // by the Cancel button or "Отмена"
   std::uint32_t shown_ = 0;
