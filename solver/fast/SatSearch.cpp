@@ -20,6 +20,9 @@ int RankOf(ColorSet set, int color) { return BitCount(set & (ColorBit(color) - 1
 
 SatSearch::SatSearch(const FastLines& lines, const GridState& grid)
     : lines_(lines), grid_(grid), solver_(std::make_unique<CaDiCaL::Solver>()) {
+  // Most variables (colours a cell does not take, states a line does not
+  // pass) are false in a solution; deciding them false first finds one sooner.
+  solver_->set("phase", 0);
   EncodeCells();
   for (int r = 0; r < lines.Rows; ++r) EncodeLine(true, r);
   for (int c = 0; c < lines.Cols; ++c) EncodeLine(false, c);
@@ -35,6 +38,25 @@ void SatSearch::AddClause(std::initializer_list<int> literals) {
 int SatSearch::CellLiteral(int cell, int color) const {
   if (firstVar_[cell] == 0) return 0;
   return firstVar_[cell] + RankOf(grid_.At(cell), color);
+}
+
+void SatSearch::AddAtMostOne(const std::vector<int>& literals) {
+  if (literals.size() <= 4) {
+    for (std::size_t a = 0; a < literals.size(); ++a)
+      for (std::size_t b = a + 1; b < literals.size(); ++b) AddClause({-literals[a], -literals[b]});
+    return;
+  }
+  // seen_j: one of literals 0..j is true.
+  int seen = nextVar_++;
+  AddClause({-literals[0], seen});
+  for (std::size_t j = 1; j < literals.size(); ++j) {
+    AddClause({-seen, -literals[j]});
+    if (j + 1 == literals.size()) break;
+    const int next = nextVar_++;
+    AddClause({-seen, next});
+    AddClause({-literals[j], next});
+    seen = next;
+  }
 }
 
 void SatSearch::EncodeCells() {
@@ -70,10 +92,14 @@ void SatSearch::EncodeLine(bool isRow, int line) {
   std::vector<int> stateVar(viable.size(), 0);
   for (std::size_t i = 0; i < viable.size(); ++i)
     if (viable[i]) stateVar[i] = nextVar_++;
+  // Exactly one state per position; at most one as a sequential counter.
   for (int i = 0; i <= n; ++i) {
+    std::vector<int> passed;
     for (int q = 0; q < states; ++q)
-      if (stateVar[i * states + q]) solver_->add(stateVar[i * states + q]);
+      if (stateVar[i * states + q]) passed.push_back(stateVar[i * states + q]);
+    for (int v : passed) solver_->add(v);
     solver_->add(0);
+    AddAtMostOne(passed);
   }
   for (int i = 0; i < n; ++i) {
     const int cell = grid_.CellOf(isRow, line, i);
@@ -91,7 +117,8 @@ void SatSearch::EncodeLine(bool isRow, int line) {
         if (!to && !x) AddClause({-from});
       }
     }
-    // A state passed at i + 1 was reached from one passed at i.
+    // A state passed at i + 1 was reached from one passed at i, by the
+    // one colour that leads there from it.
     for (int t = 0; t < states; ++t) {
       const int to = stateVar[(i + 1) * states + t];
       if (!to) continue;
@@ -99,6 +126,16 @@ void SatSearch::EncodeLine(bool isRow, int line) {
       for (int q : {t - 1, t})
         if (q >= 0 && stateVar[i * states + q]) solver_->add(stateVar[i * states + q]);
       solver_->add(0);
+      for (ColorSet rest = cells[i]; rest != 0; rest &= rest - 1) {
+        const int color = LowestBit(rest);
+        // After a gap, background leads to t from t - 1 and from t itself.
+        solver_->add(-to);
+        if (const int x = CellLiteral(cell, color)) solver_->add(-x);
+        for (int q : {t - 1, t})
+          if (q >= 0 && automaton.Next(q, color) == t && stateVar[i * states + q])
+            solver_->add(stateVar[i * states + q]);
+        solver_->add(0);
+      }
     }
   }
 }
