@@ -1,11 +1,14 @@
 // Both engines on every corpus puzzle the step-by-step one takes: the same
 // answer (no solution, one, several) and the same solutions, in any order.
+// A puzzle with a line without clues, which only the fast engine takes, has
+// its solution checked against the clues.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/PuzzleFile.h"
@@ -18,9 +21,11 @@ fs::path TsnDir() { return fs::path(TESSELLON_SHARED_DIR) / "corpus" / "tsn"; }
 
 const char* const kNoCorpus = "no_corpus";
 
-// The step-by-step engine needs minutes on these; the fast engine's
-// answers for them are checked against their published pictures.
-const char* const kTooSlowForTheExactEngine[] = {"pynogram__LalaFrogKK.tsn", "pynogram__MLP.tsn"};
+// One engine or the other needs minutes on these: the step-by-step one on
+// the first two, the fast one on the last two (which the step-by-step one
+// refuses for their lines without clues).
+const char* const kTooSlow[] = {"pynogram__LalaFrogKK.tsn", "pynogram__MLP.tsn",
+                                "webpbn-survey__knotty.tsn", "webpbn-survey__faase.tsn"};
 
 std::vector<std::string> CorpusFiles() {
   std::error_code error;
@@ -50,12 +55,45 @@ Answer AnswerOf(SolveStatus status) {
   }
 }
 
+// A line's runs of one colour as (length, colour), in order.
+std::vector<std::pair<int, int>> RunsOf(const std::vector<int>& cells) {
+  std::vector<std::pair<int, int>> runs;
+  for (std::size_t p = 0; p < cells.size();) {
+    std::size_t e = p;
+    while (e < cells.size() && cells[e] == cells[p]) ++e;
+    if (cells[p] != 0) runs.emplace_back(static_cast<int>(e - p), cells[p]);
+    p = e;
+  }
+  return runs;
+}
+
+// Whether the picture has exactly the puzzle's clues in every line.
+bool FulfilsClues(const Puzzle& puzzle, const ByteGrid& picture) {
+  for (int r = 0; r < puzzle.RowCount; ++r) {
+    std::vector<std::pair<int, int>> clues;
+    for (int k = 0; k < puzzle.RowClueDepth; ++k)
+      if (puzzle.RowNumbers[r][k])
+        clues.emplace_back(puzzle.RowNumbers[r][k], puzzle.RowColors[r][k]);
+    if (RunsOf(std::vector<int>(picture[r].begin(), picture[r].end())) != clues) return false;
+  }
+  for (int c = 0; c < puzzle.ColCount; ++c) {
+    std::vector<std::pair<int, int>> clues;
+    for (int k = 0; k < puzzle.ColumnClueDepth; ++k)
+      if (puzzle.ColNumbers[k][c])
+        clues.emplace_back(puzzle.ColNumbers[k][c], puzzle.ColColors[k][c]);
+    std::vector<int> column;
+    for (const ByteRow& row : picture) column.push_back(row[c]);
+    if (RunsOf(column) != clues) return false;
+  }
+  return true;
+}
+
 class EngineAgreement : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EngineAgreement, SameAnswerAndSolutions) {
   if (GetParam() == kNoCorpus) GTEST_SKIP() << "no corpus";
-  for (const char* slow : kTooSlowForTheExactEngine)
-    if (GetParam() == slow) GTEST_SKIP() << "the exact engine takes minutes";
+  for (const char* slow : kTooSlow)
+    if (GetParam() == slow) GTEST_SKIP() << "too long for a test";
   const std::string path = (TsnDir() / GetParam()).string();
   const auto loaded = ReadPuzzleFile(path);
   ASSERT_TRUE(loaded.ok()) << loaded.error().Message;
@@ -65,9 +103,16 @@ TEST_P(EngineAgreement, SameAnswerAndSolutions) {
   options.MaxSolutions = 3;
   CollectingListener exactSolutions, fastSolutions;
   const SolveReport exact = SolveLoadedPuzzle(path, loaded.value(), options, exactSolutions);
-  if (exact.Status == SolveStatus::Invalid) GTEST_SKIP() << exact.Message;
   options.Engine = SolveEngine::Fast;
   const SolveReport fast = SolveLoadedPuzzle(path, loaded.value(), options, fastSolutions);
+  if (exact.Status == SolveStatus::Invalid && exact.Message.rfind("Пустo: ", 0) == 0) {
+    // The exact engine refuses a line without clues; the fast engine's
+    // answer is checked against the clues instead.
+    EXPECT_EQ(AnswerOf(fast.Status), Answer::One) << StatusName(fast.Status);
+    ASSERT_EQ(fastSolutions.Solutions.size(), 1u);
+    EXPECT_TRUE(FulfilsClues(loaded.value().puzzle, fastSolutions.Solutions[0]));
+    return;
+  }
 
   EXPECT_EQ(AnswerOf(fast.Status), AnswerOf(exact.Status))
       << StatusName(fast.Status) << " / " << StatusName(exact.Status);
