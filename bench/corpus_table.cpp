@@ -256,7 +256,7 @@ const char* const kUsage =
     "status, size, engine ms, wall ms, CPU ms, lines analysed, peak memory growth\n"
     "(KB, from getrusage) and solutions found; --csv writes the same rows as CSV.\n"
     "--line-cache-kb: memory for remembered line results of the exact engine\n"
-    "(default 16384; 0: every line analysed afresh).\n"
+    "(default 4096; 0: every line analysed afresh).\n"
     "--peer: runs PROGRAM ARGS PUZZLE.xml on every puzzle too (the puzzle written as\n"
     "webpbn XML, the output discarded, the same time limit) and adds its CPU time\n"
     "and the ratio ours / peer, with median and total ratio. Ours is measured from\n"

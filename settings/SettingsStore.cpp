@@ -130,6 +130,8 @@ bool ReadAll(StoreReader& r, Settings& s, Puzzle& p, SettingsLoadResult& result)
   }
 
   if (!r.Bool("ShowIntro", s.ShowIntro)) return false;
+  // Stores written before the method could be chosen have none: step by step.
+  if (r.Has("BuildMethod") && !r.Byte("BuildMethod", s.BuildMethod)) return false;
 
   // A missing LastDir only means no file was opened in any run so far.
   const QVariant dir = r.Value("LastDir");
@@ -158,6 +160,7 @@ void BringIntoRange(Settings& s, Puzzle& p) {
   const Settings initial;
   if (s.PaintingDegree > 3) s.PaintingDegree = initial.PaintingDegree;
   if (s.ZeroCell > 1) s.ZeroCell = initial.ZeroCell;
+  if (s.BuildMethod > 1) s.BuildMethod = initial.BuildMethod;
 }
 
 // A window with no size could not be shown; it goes back to its designed
@@ -269,6 +272,7 @@ SettingsStoreStatus StoreSettings(QSettings& store, const Settings& s, const Puz
     put("Top", g.Top);
   }
   put("ShowIntro", s.ShowIntro ? 1 : 0);
+  put("BuildMethod", s.BuildMethod);
   if (!s.LastDir.empty())
     store.setValue(QStringLiteral("LastDir"), QString::fromStdString(s.LastDir));
   store.sync();

@@ -15,7 +15,8 @@
 
 class LineResultCache {
  public:
-  static constexpr std::size_t kDefaultBudgetBytes = std::size_t{16} << 20;
+  // On the hardest corpus puzzle 1 MB already answers as much as 16 MB does.
+  static constexpr std::size_t kDefaultBudgetBytes = std::size_t{4} << 20;
 
   struct Answer {
     bool Hit = false;

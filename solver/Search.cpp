@@ -1,12 +1,11 @@
 #include "solver/Search.h"
 
 #include "solver/Deduction.h"
+#include "solver/SearchControls.h"
 #include "solver/SearchStack.h"
 #include "solver/SolverMessages.h"
 
 namespace {
-const char* const kNextVariantQuestion = "Найти следующий вариант?";
-
 // Unlinks the top guess record; iterative release keeps deep searches off
 // the call stack.
 void DropTopGuess(Search& search) {
@@ -29,7 +28,7 @@ void ShowSolution(Search& search) {
   ++s.VariantCount;
   s.Host.SetStatusText(1, VariantCountText(s.VariantCount));
   if (s.settings.PaintingDegree == 3) s.Host.RepaintPicture();
-  if (s.Host.Confirm(kNextVariantQuestion)) {
+  if (s.Host.Confirm(NextVariantQuestion())) {
     search.Going = NextAlternative(search);
     return;
   }
@@ -39,19 +38,6 @@ void ShowSolution(Search& search) {
   search.SavedPicture.clear();
   ReleaseGuesses(search);
 }
-
-// Cancel button shown and menus hidden for as long as the search runs, also
-// when it ends by an exception.
-class SearchControls {
- public:
-  explicit SearchControls(SolverHost& host) : host_(host) { host_.SetSearchControls(true); }
-  ~SearchControls() { host_.SetSearchControls(false); }
-  SearchControls(const SearchControls&) = delete;
-  SearchControls& operator=(const SearchControls&) = delete;
-
- private:
-  SolverHost& host_;
-};
 
 void GoDeeper(Search& search) {
   PushState(search.S);

@@ -43,3 +43,4 @@ std::string VariantCountText(unsigned count) {
 std::string SolvedMessage() { return "Конец"; }
 std::string AbortedMessage() { return "Построение прервано пользователем"; }
 std::string NoMoreVariantsMessage() { return "Больше вариантов нет"; }
+std::string NextVariantQuestion() { return "Найти следующий вариант?"; }

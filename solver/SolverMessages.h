@@ -16,3 +16,4 @@ std::string VariantCountText(unsigned count);
 std::string SolvedMessage();
 std::string AbortedMessage();
 std::string NoMoreVariantsMessage();
+std::string NextVariantQuestion();

@@ -18,7 +18,8 @@ const char* const kHelp =
 
 Reads each puzzle file as "Открыть" does (.tsn, .cwd, .xml, .non, .g; the
 extension in any case) and builds it as "Построить" (F9) does, the picture
-drawn only at the end. Every trace confirmation is answered OK; the question
+drawn only at the end (or solves it with the fast engine: --engine fast,
+--check). Every trace confirmation is answered OK; the question
 "Найти следующий вариант?" is answered OK until N solutions were found, then
 Cancel.
 
@@ -65,7 +66,8 @@ colour indices, 255 undetermined; "picture" is what the window shows at the
 end; "trace" only with --trace, "solutions" not with --count-only.
 
 Status:
-  solved      the deduction alone decided every cell
+  solved      the deduction alone decided every cell (fast engine: line
+              solving and probing, without the search)
   unique      the search ran out after exactly one solution
   multiple    two or more solutions were found
   found       one solution, and the search was stopped there (--solutions 1),

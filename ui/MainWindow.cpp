@@ -55,6 +55,7 @@ void MainWindow::LoadStartupState() {
   // Damaged stored settings end the program, so the intro must not start.
   settings.IntroPending = loaded && settings.ShowIntro;
   introAction->setChecked(settings.ShowIntro);
+  OfferTraceForMethod();
   fiveCellLinesAction->setChecked(settings.FiveCellLines);
   chosenCellSize_ = settings.CellSize;
   FillRecentFilesMenu();

@@ -270,6 +270,8 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   // The caption follows: the file's name, or the title alone.
   void SetFilePath(const QString& path);
   void LoadStartupState();
+  // "Трассировка" is offered only with the step-by-step method.
+  void OfferTraceForMethod();
   void KeepBottomControlsInPlace();
   void BuildZoomActions();
   void BuildAuthoringActions(QMenu* pictureMenu);

@@ -43,8 +43,9 @@ void QuitOnceTheLoopRuns() {
 void MainWindow::editAlgorithmSettings() {
   if (!algorithmDialog) return;
   algorithmDialog->exec();
-  // "OK" may have changed the intro switch or how empty cells look.
+  // "OK" may have changed the intro switch, the method or how empty cells look.
   introAction->setChecked(settings.ShowIntro);
+  OfferTraceForMethod();
   RepaintPicture();
 }
 

@@ -20,6 +20,12 @@ int RankOf(ColorSet set, int color) { return BitCount(set & (ColorBit(color) - 1
 
 SatSearch::SatSearch(const FastLines& lines, const GridState& grid)
     : lines_(lines), grid_(grid), solver_(std::make_unique<CaDiCaL::Solver>()) {
+  // Most variables (colours a cell does not take, states and transitions a
+  // line does not use) are false in a solution; deciding them false first,
+  // in the solver's steady mode only, found solutions several times sooner
+  // on the corpus's hardest puzzles.
+  solver_->set("phase", 0);
+  solver_->set("stabilizeonly", 1);
   EncodeCells();
   for (int r = 0; r < lines.Rows; ++r) EncodeLine(true, r);
   for (int c = 0; c < lines.Cols; ++c) EncodeLine(false, c);
@@ -35,6 +41,25 @@ void SatSearch::AddClause(std::initializer_list<int> literals) {
 int SatSearch::CellLiteral(int cell, int color) const {
   if (firstVar_[cell] == 0) return 0;
   return firstVar_[cell] + RankOf(grid_.At(cell), color);
+}
+
+void SatSearch::AddAtMostOne(const std::vector<int>& literals) {
+  if (literals.size() <= 4) {
+    for (std::size_t a = 0; a < literals.size(); ++a)
+      for (std::size_t b = a + 1; b < literals.size(); ++b) AddClause({-literals[a], -literals[b]});
+    return;
+  }
+  // seen_j: one of literals 0..j is true.
+  int seen = nextVar_++;
+  AddClause({-literals[0], seen});
+  for (std::size_t j = 1; j < literals.size(); ++j) {
+    AddClause({-seen, -literals[j]});
+    if (j + 1 == literals.size()) break;
+    const int next = nextVar_++;
+    AddClause({-seen, next});
+    AddClause({-literals[j], next});
+    seen = next;
+  }
 }
 
 void SatSearch::EncodeCells() {
@@ -66,17 +91,37 @@ void SatSearch::EncodeLine(bool isRow, int line) {
   const LineAutomaton automaton(lines_.Clues(isRow, line));
   const int states = automaton.StateCount();
   const std::vector<std::uint8_t> viable = automaton.ViableStates(cells.data(), n);
-  // One variable per viable (position, state): the filling passes it.
+  // One variable per viable (position, state): the filling passes it; at
+  // least one per position.
   std::vector<int> stateVar(viable.size(), 0);
   for (std::size_t i = 0; i < viable.size(); ++i)
     if (viable[i]) stateVar[i] = nextVar_++;
   for (int i = 0; i <= n; ++i) {
+    std::vector<int> passed;
     for (int q = 0; q < states; ++q)
-      if (stateVar[i * states + q]) solver_->add(stateVar[i * states + q]);
+      if (stateVar[i * states + q]) passed.push_back(stateVar[i * states + q]);
+    for (int v : passed) solver_->add(v);
     solver_->add(0);
+    AddAtMostOne(passed);
   }
+  // One variable per transition between viable states: the filling takes
+  // it. A transition implies its states and its colour; a state passed, and
+  // a colour taken, imply one of their transitions. Unit propagation then
+  // removes every colour and state no filling of the line uses, as the line
+  // solver does.
+  struct Transition {
+    int From, To, Color, Var;
+  };
+  std::vector<Transition> layer;
+  const auto requireOneOf = [&](int literal, auto matches) {
+    solver_->add(-literal);
+    for (const Transition& t : layer)
+      if (matches(t)) solver_->add(t.Var);
+    solver_->add(0);
+  };
   for (int i = 0; i < n; ++i) {
     const int cell = grid_.CellOf(isRow, line, i);
+    layer.clear();
     for (int q = 0; q < states; ++q) {
       const int from = stateVar[i * states + q];
       if (!from) continue;
@@ -84,21 +129,24 @@ void SatSearch::EncodeLine(bool isRow, int line) {
         const int color = LowestBit(rest);
         const int next = automaton.Next(q, color);
         const int to = next == LineAutomaton::kNone ? 0 : stateVar[(i + 1) * states + next];
-        const int x = CellLiteral(cell, color);
-        if (to && x) AddClause({-from, -x, to});
-        if (to && !x) AddClause({-from, to});
-        if (!to && x) AddClause({-from, -x});
-        if (!to && !x) AddClause({-from});
+        if (!to) continue;
+        const int y = nextVar_++;
+        layer.push_back({from, to, color, y});
+        AddClause({-y, from});
+        AddClause({-y, to});
+        if (const int x = CellLiteral(cell, color)) AddClause({-y, x});
       }
     }
-    // A state passed at i + 1 was reached from one passed at i.
-    for (int t = 0; t < states; ++t) {
-      const int to = stateVar[(i + 1) * states + t];
-      if (!to) continue;
-      solver_->add(-to);
-      for (int q : {t - 1, t})
-        if (q >= 0 && stateVar[i * states + q]) solver_->add(stateVar[i * states + q]);
-      solver_->add(0);
+    for (int q = 0; q < states; ++q)
+      if (const int from = stateVar[i * states + q])
+        requireOneOf(from, [&](const Transition& t) { return t.From == from; });
+    for (int q = 0; q < states; ++q)
+      if (const int to = stateVar[(i + 1) * states + q])
+        requireOneOf(to, [&](const Transition& t) { return t.To == to; });
+    for (ColorSet rest = cells[i]; rest != 0; rest &= rest - 1) {
+      const int color = LowestBit(rest);
+      if (const int x = CellLiteral(cell, color))
+        requireOneOf(x, [&](const Transition& t) { return t.Color == color; });
     }
   }
 }

@@ -34,6 +34,7 @@ class SatSearch {
   void EncodeCells();
   void EncodeLine(bool isRow, int line);
   void AddClause(std::initializer_list<int> literals);
+  void AddAtMostOne(const std::vector<int>& literals);
 
   const FastLines& lines_;
   const GridState& grid_;

@@ -315,12 +315,16 @@ TEST_F(CliSolve, CheckTellsWhetherTheSolutionIsUnique) {
   };
   const Case cases[] = {
       {"solved", WriteTsnOf("s.tsn", {"2", "1"}, {"2", "1"}), "solved", 0, 1},
-      {"unique", Write("u.cwd", Cwd(kUniqueRows, kUniqueCols)), "unique", 0, 1},
+      // Probing decides what the step-by-step deduction leaves to the search.
+      {"unique", Write("u.cwd", Cwd(kUniqueRows, kUniqueCols)), "solved", 0, 1},
       {"two", WriteTsnOf("two.tsn", kTwoRows, kTwoCols), "multiple", 0, 2},
       {"four", Write("four.cwd", Cwd(kFourRows, kFourCols)), "multiple", 0, 2},
       {"none", WriteTsnOf("n.tsn", kNoneRows, kNoneCols), "none", 1, 0},
       {"conflict", WriteTsnOf("k.tsn", {"2", "1"}, {"1", "1"}), "conflict", 1, 0},
-      {"invalid", WriteTsnOf("e.tsn", {"1", ""}, {"1", "1"}), "invalid", 1, 0},
+      // The check solves with the fast engine, which takes a line without
+      // clues as all background.
+      {"empty lines", WriteTsnOf("e.tsn", {"1", ""}, {"1", ""}), "solved", 0, 1},
+      {"invalid", WriteTsnOf("o.tsn", {"1", "1"}, {"1 1", "1"}), "invalid", 1, 0},
   };
   for (const Case& c : cases) {
     const auto reports = RunJson({"--solutions", "1", "--check", c.File}, c.Exit);
@@ -332,8 +336,8 @@ TEST_F(CliSolve, CheckTellsWhetherTheSolutionIsUnique) {
     ASSERT_TRUE(r.Has("differing_cells")) << c.Name;
     std::vector<std::pair<int, int>> expected, reported;
     if (solutions.size() == 2) {
-      for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col)
+      for (int row = 0; row < static_cast<int>(solutions[0].size()); ++row)
+        for (int col = 0; col < static_cast<int>(solutions[0][row].size()); ++col)
           if (solutions[0][row][col] != solutions[1][row][col]) expected.emplace_back(row, col);
     }
     for (const JsonValue& cell : r["differing_cells"].Array) {
@@ -352,6 +356,82 @@ TEST_F(CliSolve, CheckTellsWhetherTheSolutionIsUnique) {
   const auto plain = RunJson({WriteTsnOf("p.tsn", kTwoRows, kTwoCols)}, 0);
   ASSERT_EQ(plain.size(), 1u);
   EXPECT_FALSE(plain[0].Has("differing_cells"));
+}
+
+// The fast engine ends as the build would, with its solutions in its own
+// order; a line without clues is all background instead of refused.
+TEST_F(CliSolve, FastEngineOutcomes) {
+  struct Case {
+    const char* Name;
+    std::vector<std::string> Args;
+    const char* Status;
+    const char* Message;
+    std::vector<PictureRows> Solutions;  // in any order
+  };
+  const Case cases[] = {
+      {"solved", {WriteTsnOf("s.tsn", {"2", "1"}, {"2", "1"})}, "solved", "Конец", {{"##", "#."}}},
+      {"colours touch",
+       {WriteTsnOf("c.tsn", {"3/1 2/2"}, {"1", "1", "1", "1/2", "1/2"}, 3)},
+       "solved",
+       "Конец",
+       {{"###22"}}},
+      {"lines without clues",
+       {WriteTsnOf("e.tsn", {"", "1 1", ""}, {"", "1", "", "1"})},
+       "solved",
+       "Конец",
+       {{"....", ".#.#", "...."}}},
+      // Probing decides what the step-by-step deduction leaves to the search.
+      {"probing decides",
+       {Write("u.cwd", Cwd(kUniqueRows, kUniqueCols))},
+       "solved",
+       "Конец",
+       {kUniqueSolution}},
+      {"every solution",
+       {"--solutions", "0", Write("f.cwd", Cwd(kFourRows, kFourCols))},
+       "multiple",
+       "Больше вариантов нет",
+       kFourSolutions},
+      {"none", {WriteTsnOf("n.tsn", kNoneRows, kNoneCols)}, "none", "Больше вариантов нет", {}},
+      {"conflict",
+       {WriteTsnOf("k.tsn", {"2", "1"}, {"1", "1"})},
+       "conflict",
+       "Некорректное условие: строка 1, отрезок 0",
+       {}},
+      {"overfull",
+       {WriteTsnOf("o.tsn", {"1", "1"}, {"1 1", "1"})},
+       "invalid",
+       "Много: столбец 0",
+       {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--engine", "fast"};
+    args.insert(args.end(), c.Args.begin(), c.Args.end());
+    const auto reports = RunJson(args, c.Solutions.empty() ? 1 : 0);
+    ASSERT_EQ(reports.size(), 1u) << c.Name;
+    const JsonValue& r = reports[0];
+    EXPECT_EQ(r["status"].String, c.Status) << c.Name;
+    EXPECT_EQ(r["message"].String, c.Message) << c.Name;
+    const auto solutions = SolutionsOf(r);
+    EXPECT_EQ(Sorted(solutions), Sorted(c.Solutions)) << c.Name;
+    EXPECT_EQ(r["solution_count"].Number, c.Solutions.size()) << c.Name;
+    if (!solutions.empty()) {
+      EXPECT_EQ(PictureOf(r["picture"]), solutions.back()) << c.Name;
+    }
+    EXPECT_FALSE(r.Has("trace")) << c.Name;
+  }
+  // One solution of several, and the search stopped there.
+  const auto one =
+      RunJson({"--engine", "fast", "--solutions", "1", WriteTsnOf("t.tsn", kTwoRows, kTwoCols)}, 0);
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_EQ(one[0]["status"].String, "found");
+  ASSERT_EQ(SolutionsOf(one[0]).size(), 1u);
+  EXPECT_NE(std::find(kTwoSolutions.begin(), kTwoSolutions.end(), SolutionsOf(one[0])[0]),
+            kTwoSolutions.end());
+  // "--engine exact" is the build of the window, which refuses a line
+  // without clues.
+  const auto exact = RunJson({"--engine=exact", WriteTsnOf("x.tsn", {"1", ""}, {"1", ""})}, 1);
+  ASSERT_EQ(exact.size(), 1u);
+  EXPECT_EQ(exact[0]["message"].String, "Пустo: строка 1");
 }
 
 TEST_F(CliSolve, TextReportShowsEachSolutionOrThePictureLeft) {
@@ -507,17 +587,24 @@ TEST_F(CliSolve, UsageErrors) {
                                                        {file, "--solutions", "1x"},
                                                        {"--min", "few", file},
                                                        {"--max=", file},
-                                                       {file, "--max"}};
+                                                       {file, "--max"},
+                                                       {"--engine", "quick", file},
+                                                       {"--engine"},
+                                                       {"--engine", "fast", "--trace", file},
+                                                       {"--check", "--trace", file}};
   for (const auto& args : cases) {
     const CliRun run = Run(args);
     EXPECT_EQ(run.ExitCode, 2) << ::testing::PrintToString(args);
     EXPECT_TRUE(run.Out.empty()) << ::testing::PrintToString(args);
     EXPECT_NE(run.Err.find("--help"), std::string::npos) << ::testing::PrintToString(args);
   }
+  // The fast engine has no trace to give.
+  EXPECT_NE(Run({"--engine", "fast", "--trace", file}).Err.find("--trace needs --engine exact"),
+            std::string::npos);
   const CliRun help = Run({"--help"});
   EXPECT_EQ(help.ExitCode, 0);
-  for (const char* word : {"--solutions", "--count-only", "--min", "--max", "--trace", "--json",
-                           "unreadable", "Exit status"})
+  for (const char* word : {"--engine", "--solutions", "--count-only", "--min", "--max", "--trace",
+                           "--json", "unreadable", "Exit status"})
     EXPECT_NE(help.Out.find(word), std::string::npos) << word;
   // "--" lets a file name start with a dash.
   WriteTsnOf("-d.tsn", {"1"}, {"1"});

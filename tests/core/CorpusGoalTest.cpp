@@ -1,6 +1,6 @@
 // Every published puzzle that comes with its answer is built the way
-// `tessellon-solve --solutions 2` builds it, and the build must find that
-// answer and no other. A puzzle with a row or column without clues must be
+// `tessellon-solve --solutions 2` builds it (with either engine), and the
+// build must find that answer and no other. A puzzle with a row or column without clues must be
 // refused instead, naming the first such line of the answer picture.
 #include <gtest/gtest.h>
 
@@ -93,6 +93,27 @@ TEST_P(CorpusGoal, BuildFindsExactlyTheGoal) {
   EXPECT_EQ(report.SolutionCount, 1u);
   EXPECT_EQ(PictureText(solutions[0]), PictureText(goal));
   EXPECT_EQ(report.Picture, solutions[0]);
+}
+
+// The fast engine takes a line without clues as all background, so it must
+// find the goal of every puzzle, those the build refuses included.
+TEST_P(CorpusGoal, FastEngineFindsExactlyTheGoal) {
+  if (GetParam() == kNoCorpus) GTEST_SKIP() << "no corpus";
+  // Searches of minutes; tessellon-solve --engine fast runs them by hand.
+  for (const char* slow : {"webpbn-survey/knotty.non", "webpbn-survey/faase.non"})
+    if (GetParam() == slow) GTEST_SKIP() << "too long for a test";
+  const std::string path = (OriginalsDir() / GetParam()).string();
+  const auto loaded = ReadPuzzleFile(path);
+  ASSERT_TRUE(loaded.ok()) << loaded.error().Message;
+  if (!loaded.value().Goal) GTEST_SKIP() << "the file carries no goal picture";
+  SolveOptions options;
+  options.Engine = SolveEngine::Fast;
+  CollectingListener listener;
+  const SolveReport report = SolveLoadedPuzzle(path, loaded.value(), options, listener);
+  EXPECT_TRUE(report.Status == SolveStatus::Solved || report.Status == SolveStatus::Unique)
+      << StatusName(report.Status) << ": " << report.Message;
+  ASSERT_EQ(listener.Solutions.size(), 1u) << StatusName(report.Status);
+  EXPECT_EQ(PictureText(listener.Solutions[0]), PictureText(*loaded.value().Goal));
 }
 
 // Test names from file paths: "webpbn-survey/knotty.non" gives

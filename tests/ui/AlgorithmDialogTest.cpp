@@ -16,8 +16,8 @@ namespace {
 
 auto Fields(const Settings& s) {
   return std::make_tuple(s.CellSize, s.MinOn, s.MinNmb, s.MaxOn, s.MaxNmb, s.PaintingDegree,
-                         s.ZeroCell, s.ShowIntro, s.IntroPending, s.ColorMode, s.CurrentColor,
-                         s.LastDir);
+                         s.ZeroCell, s.BuildMethod, s.ShowIntro, s.IntroPending, s.ColorMode,
+                         s.CurrentColor, s.LastDir);
 }
 
 Settings NonDefaultSettings() {
@@ -29,6 +29,7 @@ Settings NonDefaultSettings() {
   s.PaintingDegree = 2;
   s.ZeroCell = 1;
   s.ShowIntro = false;
+  s.BuildMethod = kFastBuildMethod;
   return s;
 }
 
@@ -49,6 +50,7 @@ TEST(AlgorithmDialog, ShowingFillsTheControlsFromTheSettings) {
   EXPECT_EQ(dlg.paintingCombo->currentText(), QStringLiteral("средняя"));
   EXPECT_EQ(dlg.emptyCellCombo->currentText(), QStringLiteral("ничего"));
   EXPECT_FALSE(dlg.showIntroCheck->isChecked());
+  EXPECT_EQ(dlg.methodCombo->currentText(), QStringLiteral("быстрый"));
   EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Настройка"));
 }
 
@@ -86,6 +88,8 @@ TEST(AlgorithmDialog, OkStoresEveryControlAndNothingElse) {
   dlg.paintingCombo->setCurrentIndex(3);
   dlg.emptyCellCombo->setCurrentIndex(1);
   dlg.showIntroCheck->setChecked(false);  // unticking the intro switches it off
+  EXPECT_EQ(dlg.methodCombo->currentText(), QStringLiteral("пошаговый"));  // the first start's
+  dlg.methodCombo->setCurrentIndex(1);
   dlg.accept();
 
   Settings expected;
@@ -93,6 +97,7 @@ TEST(AlgorithmDialog, OkStoresEveryControlAndNothingElse) {
   expected.LastDir = "/p";
   expected.MinOn = false, expected.MaxOn = false, expected.MinNmb = 11, expected.MaxNmb = 127;
   expected.PaintingDegree = 3, expected.ZeroCell = 1, expected.ShowIntro = false;
+  expected.BuildMethod = kFastBuildMethod;
   EXPECT_EQ(Fields(s), Fields(expected));
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }
@@ -108,6 +113,7 @@ TEST(AlgorithmDialog, CancelAndCloseBoxChangeNothing) {
     dlg.minLinesSpin->setValue(100);
     dlg.paintingCombo->setCurrentIndex(0);
     dlg.emptyCellCombo->setCurrentIndex(-1);
+    dlg.methodCombo->setCurrentIndex(0);
     if (useCloseBox)
       dlg.close();
     else
@@ -191,8 +197,11 @@ TEST(AlgorithmDialog, ControlsSitAtTheirPlacesWithTheirCaptionsUncut) {
       {"paintingCombo", {112, 104}, nullptr},
       {"emptyCellLabel", {56, 128}, "На пустых клетках рисовать:"},
       {"emptyCellCombo", {208, 128}, nullptr},
-      {"okButton", {56, 168}, "OK"},
-      {"cancelButton", {168, 168}, "Отмена"},
+      {"methodLabel", {64, 152}, "Метод:"},
+      {"methodCombo", {112, 152}, nullptr},
+      // One row lower than the design's, for the method.
+      {"okButton", {56, 192}, "OK"},
+      {"cancelButton", {168, 192}, "Отмена"},
   };
   for (const auto& d : design) {
     const auto* w = dlg.findChild<QWidget*>(QLatin1String(d.name));
@@ -209,11 +218,13 @@ TEST(AlgorithmDialog, ControlsSitAtTheirPlacesWithTheirCaptionsUncut) {
     if (qobject_cast<const QPushButton*>(w)) continue;
     EXPECT_LE(w->sizeHint().width(), w->width()) << d.name << " is cut off";
   }
-  EXPECT_EQ(dlg.findChild<QGroupBox*>(QStringLiteral("optionsFrame"))->size(), QSize(305, 161));
+  EXPECT_EQ(dlg.findChild<QGroupBox*>(QStringLiteral("optionsFrame"))->size(), QSize(305, 185));
   const QStringList items1{"полная", "частичная", "средняя", "отсутствует"};
   const QStringList items3{"крест", "ничего"};
+  const QStringList methods{"пошаговый", "быстрый"};
   for (const auto& [list, items] :
-       {std::pair{dlg.paintingCombo, items1}, std::pair{dlg.emptyCellCombo, items3}}) {
+       {std::pair{dlg.paintingCombo, items1}, std::pair{dlg.emptyCellCombo, items3},
+        std::pair{dlg.methodCombo, methods}}) {
     QStringList shown;
     for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
     EXPECT_EQ(shown, items);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "ui/MainWindow.h"
 #include "ui/StatusPanels.h"
 #include "ui/StringGrid.h"
+#include "ui/dialogs/AlgorithmDialog.h"
 
 namespace {
 const QString kNext = QStringLiteral("Найти следующий вариант?");
@@ -510,5 +513,145 @@ TEST_F(BuildWindowTest, AfterTheSearchGoesBackTheCanvasMatchesAFullRepaintAtEver
   prompter.AnswerConfirm(false).AcceptMessage();
   form.build();
   EXPECT_EQ(compared, 4);
+}
+
+// The fast method answers in the step-by-step build's words.
+class FastBuildWindowTest : public BuildWindowTest {
+ protected:
+  FastBuildWindowTest() { settings.BuildMethod = kFastBuildMethod; }
+};
+
+// 24 solutions: one black cell in every row and every column.
+const std::vector<std::string> kFourOnes = {"1", "1", "1", "1"};
+
+TEST_F(FastBuildWindowTest, ShowsTheSolutionsInTurnWithTheSameQuestionsAndStatus) {
+  ShowActive();
+  EnterPuzzle(kTwoByTwo, kTwoByTwo);
+  struct Seen {
+    bool Button, Menus;
+    QString Count, Time;
+    std::vector<std::string> Picture;
+  };
+  std::vector<Seen> seen;
+  prompter.OnConfirm = [&](const QString&) {
+    seen.push_back(
+        {form.cancelSearchButton->isVisible(), MenusShown(), Panel(1), Panel(0), Picture()});
+  };
+  prompter.AnswerConfirm(true).AnswerConfirm(true).AcceptMessage();
+  PressKey(Qt::Key_F9);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(prompter.Texts(), (std::vector<QString>{kNext, kNext, kNoMore}));
+  const QRegularExpression time(QStringLiteral("^Время: \\d+ мсек$"));
+  for (const Seen& s : seen) {
+    EXPECT_TRUE(s.Button);
+    EXPECT_FALSE(s.Menus);
+    EXPECT_TRUE(time.match(s.Time).hasMatch()) << s.Time.toStdString();
+  }
+  EXPECT_EQ(seen[0].Count, QStringLiteral("Найдено вариантов: 1"));
+  EXPECT_EQ(seen[1].Count, QStringLiteral("Найдено вариантов: 2"));
+  // Both solutions, in the engine's order.
+  const std::set<std::vector<std::string>> shown{seen[0].Picture, seen[1].Picture};
+  EXPECT_EQ(shown, (std::set<std::vector<std::string>>{{".#", "#."}, {"#.", ".#"}}));
+  EXPECT_EQ(Picture(), seen[1].Picture);  // the last solution stays
+  EXPECT_FALSE(form.cancelSearchButton->isVisible());
+  EXPECT_TRUE(MenusShown());
+}
+
+TEST_F(FastBuildWindowTest, CancelToTheQuestionKeepsTheSolutionShown) {
+  ShowActive();
+  EnterPuzzle(kFourOnes, kFourOnes);
+  std::vector<std::vector<std::string>> seen;
+  prompter.OnConfirm = [&](const QString&) { seen.push_back(Picture()); };
+  prompter.AnswerConfirm(true).AnswerConfirm(false).AcceptMessage();
+  PressKey(Qt::Key_F9);
+  EXPECT_EQ(prompter.Texts(), (std::vector<QString>{kNext, kNext, kNoMore}));
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_NE(seen[0], seen[1]);
+  EXPECT_EQ(Picture(), seen[1]);
+  EXPECT_EQ(Panel(1), QStringLiteral("Найдено вариантов: 2"));
+}
+
+TEST_F(FastBuildWindowTest, EscAndTheCancelButtonStopTheFastEngine) {
+  for (bool viaEsc : {false, true}) {
+    ShowActive();
+    EnterPuzzle(kFourOnes, kFourOnes);
+    std::vector<std::vector<std::string>> seen;
+    prompter.OnConfirm = [&](const QString&) {
+      seen.push_back(Picture());
+      if (viaEsc)
+        QueueKey(Qt::Key_Escape);
+      else
+        QTimer::singleShot(0, form.cancelSearchButton, &QPushButton::click);
+    };
+    prompter.AnswerConfirm(true).AcceptMessage();
+    PressKey(Qt::Key_F9);
+    const std::vector<QString> texts = prompter.Texts();
+    EXPECT_EQ(std::vector<QString>(texts.end() - 2, texts.end()),
+              (std::vector<QString>{kNext, kNoMore}))
+        << viaEsc;
+    ASSERT_EQ(seen.size(), 1u) << viaEsc;
+    EXPECT_EQ(Picture(), seen[0]) << viaEsc;
+    EXPECT_TRUE(form.solverFlags.CancelRequested);
+    EXPECT_FALSE(form.cancelSearchButton->isVisible());
+  }
+}
+
+TEST_F(FastBuildWindowTest, ALineWithoutCluesIsBackgroundAndTheOtherChecksStay) {
+  struct Case {
+    std::vector<std::string> Rows, Cols;
+    std::uint8_t Method;
+    const char* Message;
+    std::vector<std::string> Picture;  // empty: not looked at
+  } const cases[] = {
+      {{"2", "0"}, {"1", "1"}, 0, "Пустo: строка 1", {}},
+      {{"2", "0"}, {"1", "1"}, kFastBuildMethod, "Конец", {"##", ".."}},
+      {{"1", "1"}, {"2", "0"}, kFastBuildMethod, "Конец", {"#.", "#."}},
+      {{"1", "x"}, {"1", "1"}, kFastBuildMethod, "Некорректные данные", {}},
+      {{"1", "1/0"}, {"1", "1"}, kFastBuildMethod, "Недопустимый цвет: строка 1, отрезок 0", {}},
+      {{"1 1", "1"}, {"1", "1"}, kFastBuildMethod, "Много: строка 0", {}},
+      {{"1", "1"}, {"1", "2 1"}, kFastBuildMethod, "Много: столбец 1", {}},
+  };
+  for (const Case& c : cases) {
+    settings.BuildMethod = c.Method;
+    EnterPuzzle(c.Rows, c.Cols);
+    const std::size_t before = prompter.History().size();
+    prompter.AcceptMessage();
+    form.build();
+    ASSERT_EQ(prompter.History().size(), before + 1) << c.Message;
+    EXPECT_EQ(prompter.History().back().text, QString::fromUtf8(c.Message));
+    if (!c.Picture.empty()) {
+      EXPECT_EQ(Picture(), c.Picture) << c.Message;
+      EXPECT_EQ(Panel(1), QStringLiteral("Найдено вариантов: 1")) << c.Message;
+    }
+  }
+}
+
+TEST_F(FastBuildWindowTest, TraceIsOfferedOnlyStepByStep) {
+  ShowActive();
+  EnterPuzzle(kCross, kCross);
+  // The method chosen in "Настройка" as a user does, through the open dialog.
+  AlgorithmDialog dialog(settings, &form);
+  form.algorithmDialog = &dialog;
+  const auto chooseMethod = [&](int method) {
+    QTimer::singleShot(0, form.algorithmDialog, [&, method] {
+      form.algorithmDialog->methodCombo->setCurrentIndex(method);
+      form.algorithmDialog->okButton->click();
+    });
+    form.algorithmAction->trigger();
+    ShowActive();  // the window takes the keys again
+  };
+  chooseMethod(kFastBuildMethod);
+  EXPECT_EQ(settings.BuildMethod, kFastBuildMethod);
+  EXPECT_FALSE(form.traceAction->isEnabled());
+  PressKey(Qt::Key_F7);  // nothing: no question, no message
+  EXPECT_TRUE(prompter.Texts().empty());
+  EXPECT_FALSE(form.solverFlags.TraceMode);
+
+  chooseMethod(0);
+  EXPECT_TRUE(form.traceAction->isEnabled());
+  prompter.AnswerConfirm(false).AcceptMessage();
+  PressKey(Qt::Key_F7);
+  ASSERT_FALSE(prompter.Texts().empty());
+  EXPECT_EQ(prompter.Texts().front(), QStringLiteral("Строка 0"));
 }
 }  // namespace

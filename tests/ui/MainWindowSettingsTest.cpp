@@ -106,10 +106,10 @@ TEST(MainWindowSettings, FirstStartCreatesAnEmptyKeyAndTheCloseFillsItButLastDir
 
   run.Show();
   run.form->close();
-  QStringList expected{"RowCount",  "ColCount",      "DRowCount",  "DColCount", "CellSize",
-                       "MinOn",     "MaxOn",         "MinNmb",     "MaxNmb",    "PaintingDegree",
-                       "ZeroCell",  "Height",        "Width",      "Left",      "Top",
-                       "ShowIntro", "FiveCellLines", "RecentFiles"};
+  QStringList expected{"RowCount",  "ColCount",      "DRowCount",   "DColCount",  "CellSize",
+                       "MinOn",     "MaxOn",         "MinNmb",      "MaxNmb",     "PaintingDegree",
+                       "ZeroCell",  "Height",        "Width",       "Left",       "Top",
+                       "ShowIntro", "FiveCellLines", "RecentFiles", "BuildMethod"};
   expected.sort();
   EXPECT_EQ(SortedKeys(store), expected);
   EXPECT_TRUE(run.puzzle().Picture.empty()) << "the close frees the puzzle";
@@ -259,7 +259,7 @@ TEST(MainWindowSettings, ContentThatIsNotAStoreAtAllIsDamageThatTheFirstCloseRep
   Start restart(store);
   EXPECT_TRUE(restart.prompter.Texts().empty());
   EXPECT_TRUE(restart.settings().IntroPending);
-  EXPECT_EQ(SortedKeys(store).size(), 18);
+  EXPECT_EQ(SortedKeys(store).size(), 19);
 }
 
 TEST(MainWindowSettings, AStoreThatCannotBeOpenedIsToldOnceNamedAndLeftAlone) {

@@ -24,17 +24,17 @@ namespace {
 
 const QList<QRect> kScreens{QRect(0, 0, 1280, 1024)};
 
-// The 16 values other than LastDir, in the order they are stored.
-const QStringList kStoredOrder{"RowCount", "ColCount",       "DRowCount", "DColCount",
-                               "CellSize", "MinOn",          "MaxOn",     "MinNmb",
-                               "MaxNmb",   "PaintingDegree", "ZeroCell",  "Height",
-                               "Width",    "Left",           "Top",       "ShowIntro"};
+// The 17 values other than LastDir, in the order they are stored.
+const QStringList kStoredOrder{
+    "RowCount", "ColCount", "DRowCount", "DColCount",      "CellSize",   "MinOn",
+    "MaxOn",    "MinNmb",   "MaxNmb",    "PaintingDegree", "ZeroCell",   "Height",
+    "Width",    "Left",     "Top",       "ShowIntro",      "BuildMethod"};
 
 // The same values, read back from memory, in the same order.
 std::vector<int> Snapshot(const Settings& s, const Puzzle& p, const WindowGeometry& g) {
-  return {p.RowCount, p.ColCount, p.ColumnClueDepth, p.RowClueDepth, s.CellSize, s.MinOn, s.MaxOn,
-          s.MinNmb,   s.MaxNmb,   s.PaintingDegree,  s.ZeroCell,     g.Height,   g.Width, g.Left,
-          g.Top,      s.ShowIntro};
+  return {p.RowCount, p.ColCount,  p.ColumnClueDepth, p.RowClueDepth, s.CellSize, s.MinOn, s.MaxOn,
+          s.MinNmb,   s.MaxNmb,    s.PaintingDegree,  s.ZeroCell,     g.Height,   g.Width, g.Left,
+          g.Top,      s.ShowIntro, s.BuildMethod};
 }
 
 // Every value differs from its default, so a value that was not read shows.
@@ -55,6 +55,7 @@ struct StoredRun {
     settings.PaintingDegree = 2;
     settings.ZeroCell = 1;
     settings.ShowIntro = false;
+    settings.BuildMethod = kFastBuildMethod;
   }
   std::vector<int> Values() const { return Snapshot(settings, counts, geometry); }
 };
@@ -146,6 +147,16 @@ TEST_F(SettingsStoreTest, NextStartRestoresEverythingStored) {
   EXPECT_EQ(Load().result.OpenDialogDir, QStringLiteral("/home/ученик/кроссворды"));
 }
 
+TEST_F(SettingsStoreTest, AStoreFromBeforeTheMethodCouldBeChosenBuildsStepByStep) {
+  StoredRun run;
+  Store(run);
+  Edit(QStringLiteral("BuildMethod"), QVariant());
+  const Loaded next = Load();
+  EXPECT_EQ(next.result.Status, SettingsLoadStatus::Loaded);
+  EXPECT_EQ(next.settings.BuildMethod, 0);
+  EXPECT_EQ(next.settings.CellSize, run.settings.CellSize);
+}
+
 TEST_F(SettingsStoreTest, IntroSwitchedOffSkipsTheIntroNextStart) {
   StoredRun run;
   run.settings.ShowIntro = false;
@@ -228,6 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"Width", QVariant()},  // only part of the geometry missing
                       DamageCase{"Top", "abc"}, DamageCase{"ShowIntro", QVariant()},
                       DamageCase{"PaintingDegree", "99999999999"},  // wider than 32 bits
+                      DamageCase{"BuildMethod", "быстрый"},
                       DamageCase{"LastDir", QStringList{"a", "b"}}),
     [](const auto& info) {
       return std::string(info.param.key) + "_" + std::to_string(info.index);
@@ -347,6 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"MinNmb", 0, 1}, RangeCase{"MaxNmb", 128, 127},
                       RangeCase{"PaintingDegree", 4, 0}, RangeCase{"PaintingDegree", 3, 3},
                       RangeCase{"ZeroCell", 255, 0}, RangeCase{"MinOn", 7, 1},
+                      RangeCase{"BuildMethod", 2, 0}, RangeCase{"BuildMethod", 257, 1},
                       RangeCase{"ShowIntro", -5, 1}, RangeCase{"ShowIntro", 256, 1},
                       RangeCase{"Width", " 610 ", 610}),
     [](const auto& info) {

@@ -12,7 +12,9 @@
 
 namespace {
 
-constexpr QSize kClientSize(328 - kFrameWidth, 235 - kFrameHeight);
+// The method row below the design's rows moves the buttons down by one row.
+constexpr int kMethodRow = 24;
+constexpr QSize kClientSize(328 - kFrameWidth, 235 + kMethodRow - kFrameHeight);
 
 QComboBox* MakeList(QWidget* parent, const QStringList& items) {
   auto* list = new QComboBox(parent);
@@ -46,7 +48,7 @@ AlgorithmDialog::AlgorithmDialog(Settings& settings, QWidget* parent)
                  Qt::WindowCloseButtonHint);
   resize(kClientSize);
 
-  auto* frame = Place(new QGroupBox(this), "optionsFrame", 8, 0, 305, 161);
+  auto* frame = Place(new QGroupBox(this), "optionsFrame", 8, 0, 305, 161 + kMethodRow);
 
   optimizationCheck = Place(new QCheckBox(QStringLiteral("Оптимизация"), frame),
                             "optimizationCheck", 8, 16, 102, 17);
@@ -73,12 +75,17 @@ AlgorithmDialog::AlgorithmDialog(Settings& settings, QWidget* parent)
   emptyCellCombo = Place(MakeList(frame, {QStringLiteral("крест"), QStringLiteral("ничего")}),
                          "emptyCellCombo", 208, 128, 89, 21);
 
-  okButton = Place(new QPushButton(QStringLiteral("OK"), this), "okButton", 56, 168, 75, 25);
+  auto* label4 = Place(new QLabel(QStringLiteral("Метод:"), frame), "methodLabel", 64, 152, 46, 15);
+  methodCombo = Place(new QComboBox(frame), "methodCombo", 112, 152, 145, 21);
+  methodCombo->addItems({QStringLiteral("пошаговый"), QStringLiteral("быстрый")});
+
+  const int buttonTop = 168 + kMethodRow;
+  okButton = Place(new QPushButton(QStringLiteral("OK"), this), "okButton", 56, buttonTop, 75, 25);
   okButton->setDefault(true);
-  cancelButton =
-      Place(new QPushButton(QStringLiteral("Отмена"), this), "cancelButton", 168, 168, 75, 25);
+  cancelButton = Place(new QPushButton(QStringLiteral("Отмена"), this), "cancelButton", 168,
+                       buttonTop, 75, 25);
   FitFontToPlaces(this, {optimizationCheck, showIntroCheck, minLinesCheck, maxLinesCheck, label1,
-                         label2, label3});
+                         label2, label3, label4});
   connect(okButton, &QPushButton::clicked, this, &AlgorithmDialog::accept);
   connect(cancelButton, &QPushButton::clicked, this, &AlgorithmDialog::reject);
 }
@@ -95,6 +102,7 @@ void AlgorithmDialog::FillControls() {
   paintingCombo->setCurrentIndex(settings_.PaintingDegree);
   emptyCellCombo->setCurrentIndex(settings_.ZeroCell);
   showIntroCheck->setChecked(settings_.ShowIntro);
+  methodCombo->setCurrentIndex(settings_.BuildMethod);
 }
 
 void AlgorithmDialog::accept() {
@@ -108,6 +116,7 @@ void AlgorithmDialog::accept() {
   settings_.PaintingDegree = ChosenItemByte(*paintingCombo);
   settings_.ZeroCell = ChosenItemByte(*emptyCellCombo);
   settings_.ShowIntro = showIntroCheck->isChecked();
+  settings_.BuildMethod = static_cast<std::uint8_t>(methodCombo->currentIndex());
   QDialog::accept();
 }
 

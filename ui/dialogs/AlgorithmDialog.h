@@ -11,7 +11,8 @@ class QPushButton;
 class ClampingSpinBox;
 
 // "Настройка": the solver's per-pass line limits, how much of the picture a
-// build redraws, how background cells are drawn, and the intro switch.
+// build redraws, how background cells are drawn, the intro switch, and the
+// method F9 builds with.
 // Each showing starts from the settings record; only "OK" writes back to it.
 class AlgorithmDialog : public QDialog {
   Q_OBJECT
@@ -34,6 +35,7 @@ class AlgorithmDialog : public QDialog {
   ClampingSpinBox* maxLinesSpin;
   QComboBox* paintingCombo;
   QComboBox* emptyCellCombo;
+  QComboBox* methodCombo;  // "пошаговый" / "быстрый": a plain list, nothing to type
   QPushButton* okButton;
   QPushButton* cancelButton;
 

@@ -1,0 +1,264 @@
+// The fast engine against a plain backtracking over rows, on random puzzles
+// from random pictures (2 to 8 colours, up to 25 x 25, small sizes most
+// often), some with a clue changed so that they may have no solution.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "PuzzleText.h"
+#include "solver/fast/FastSolve.h"
+
+namespace {
+using Grid = std::vector<std::vector<int>>;
+
+// Follows a column cell by cell: which clue it is in and how far.
+struct ColumnProgress {
+  int Clue = 0;  // the clue being filled, or the next one when Run is 0
+  int Run = 0;   // cells of it so far
+};
+
+// Fills the picture row by row, each row by placing its clues from the left,
+// and follows every column cell by cell so that a placement no column
+// allows is dropped at once.
+class RowBacktracking {
+ public:
+  RowBacktracking(const std::vector<std::string>& rowClues,
+                  const std::vector<std::string>& colClues, std::size_t limit)
+      : rows_(static_cast<int>(rowClues.size())),
+        cols_(static_cast<int>(colClues.size())),
+        limit_(limit),
+        grid_(rows_, std::vector<int>(cols_, 0)) {
+    for (const std::string& text : rowClues) rowClues_.push_back(ParseClueLine(text));
+    for (const std::string& text : colClues) colClues_.push_back(ParseClueLine(text));
+  }
+
+  // False when the work ran over the budget; Solutions is then incomplete.
+  bool Run() {
+    std::vector<ColumnProgress> start(cols_);
+    return NextRow(0, start);
+  }
+  std::vector<Grid> Solutions;
+
+ private:
+  // The fewest cells clues k.. of a line need, gaps included.
+  static int Needed(const std::vector<ClueText>& clues, std::size_t k) {
+    int cells = 0;
+    for (std::size_t j = k; j < clues.size(); ++j)
+      cells += clues[j].Number + (j > k && clues[j].Color == clues[j - 1].Color ? 1 : 0);
+    return cells;
+  }
+
+  // Adds the cell of row `row` to a column; false when no filling of the
+  // column can go on so.
+  bool Step(const std::vector<ClueText>& clues, ColumnProgress& p, int value, int row) {
+    ++work_;
+    const int m = static_cast<int>(clues.size());
+    if (p.Run > 0) {
+      const ClueText& current = clues[p.Clue];
+      if (value == current.Color) {
+        if (++p.Run > current.Number) return false;
+      } else {
+        if (p.Run != current.Number) return false;
+        ++p.Clue;
+        p.Run = 0;
+      }
+    }
+    if (value != 0 && p.Run == 0) {
+      if (p.Clue >= m || clues[p.Clue].Color != value) return false;
+      p.Run = 1;
+    }
+    // What is left must still fit in the rows below.
+    int need = 0;
+    if (p.Run > 0) {
+      need = clues[p.Clue].Number - p.Run;
+      if (p.Clue + 1 < m)
+        need += Needed(clues, p.Clue + 1) + (clues[p.Clue + 1].Color == clues[p.Clue].Color);
+    } else {
+      need = Needed(clues, p.Clue);
+    }
+    return need <= rows_ - 1 - row;
+  }
+
+  // Writes cells [from, to) of the row with one value into the grid and the
+  // columns; false when a column refuses.
+  bool Paint(int row, int from, int to, int value, std::vector<ColumnProgress>& progress) {
+    for (int c = from; c < to; ++c) {
+      grid_[row][c] = value;
+      if (!Step(colClues_[c], progress[c], value, row)) return false;
+    }
+    return true;
+  }
+
+  // Places clue k of the row at `from` or later; false when over budget.
+  bool PlaceClue(int row, std::size_t k, int from, const std::vector<ColumnProgress>& progress) {
+    if (work_ > 3000000) return false;
+    const std::vector<ClueText>& clues = rowClues_[row];
+    if (k == clues.size()) {
+      std::vector<ColumnProgress> next = progress;
+      if (!Paint(row, from, cols_, 0, next)) return true;
+      return NextRow(row + 1, next);
+    }
+    const int gap = k > 0 && clues[k].Color == clues[k - 1].Color ? 1 : 0;
+    for (int s = from + gap; s + Needed(clues, k) <= cols_; ++s) {
+      std::vector<ColumnProgress> next = progress;
+      if (!Paint(row, from, s, 0, next)) break;  // a later start paints this background too
+      if (!Paint(row, s, s + clues[k].Number, clues[k].Color, next)) continue;
+      if (!PlaceClue(row, k + 1, s + clues[k].Number, next)) return false;
+      if (Solutions.size() >= limit_) return true;
+    }
+    return true;
+  }
+
+  bool NextRow(int row, const std::vector<ColumnProgress>& progress) {
+    if (row == rows_) {
+      Solutions.push_back(grid_);
+      return true;
+    }
+    return PlaceClue(row, 0, 0, progress);
+  }
+
+  int rows_;
+  int cols_;
+  std::size_t limit_;
+  std::vector<std::vector<ClueText>> rowClues_;
+  std::vector<std::vector<ClueText>> colClues_;
+  Grid grid_;
+  long work_ = 0;
+};
+
+struct RandomPuzzle {
+  std::vector<std::string> RowClues;
+  std::vector<std::string> ColClues;
+  int Colors = 2;
+};
+
+RandomPuzzle MakeRandomPuzzle(std::mt19937& rng) {
+  const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const auto size = [&] {
+    const int roll = pick(0, 99);
+    return roll < 80 ? pick(1, 6) : roll < 95 ? pick(7, 12) : pick(13, 25);
+  };
+  RandomPuzzle p;
+  const int rows = size(), cols = size();
+  p.Colors = pick(2, 8);
+  const int density = pick(20, 80);
+  Grid picture(rows, std::vector<int>(cols, 0));
+  for (auto& row : picture)
+    for (int& cell : row) cell = pick(0, 99) < density ? pick(1, p.Colors - 1) : 0;
+  for (const auto& row : picture) p.RowClues.push_back(CluesOfLine(row));
+  for (int c = 0; c < cols; ++c) {
+    std::vector<int> column;
+    for (const auto& row : picture) column.push_back(row[c]);
+    p.ColClues.push_back(CluesOfLine(column));
+  }
+  // One puzzle in five gets a clue changed: a number one larger, or a
+  // colour replaced, so that it may have no solution at all.
+  if (pick(0, 4) == 0) {
+    std::vector<std::string>& lines = pick(0, 1) ? p.RowClues : p.ColClues;
+    std::string& line = lines[pick(0, static_cast<int>(lines.size()) - 1)];
+    std::vector<ClueText> clues = ParseClueLine(line);
+    if (!clues.empty()) {
+      ClueText& clue = clues[pick(0, static_cast<int>(clues.size()) - 1)];
+      if (pick(0, 1))
+        ++clue.Number;
+      else
+        clue.Color = pick(1, p.Colors - 1);
+      line.clear();
+      for (const ClueText& c : clues)
+        line +=
+            (line.empty() ? "" : " ") + std::to_string(c.Number) + '/' + std::to_string(c.Color);
+    }
+  }
+  return p;
+}
+
+// Whether a picture has exactly the puzzle's clues, read off as runs.
+bool Fulfils(const Grid& picture, const RandomPuzzle& p) {
+  for (std::size_t r = 0; r < picture.size(); ++r)
+    if (CluesOfLine(picture[r]) != NormalisedClues(p.RowClues[r])) return false;
+  for (std::size_t c = 0; c < p.ColClues.size(); ++c) {
+    std::vector<int> column;
+    for (const auto& row : picture) column.push_back(row[c]);
+    if (CluesOfLine(column) != NormalisedClues(p.ColClues[c])) return false;
+  }
+  return true;
+}
+
+std::vector<Grid> Sorted(std::vector<Grid> grids) {
+  std::sort(grids.begin(), grids.end());
+  return grids;
+}
+
+// The number of puzzles: TESSELLON_RANDOM_PUZZLES, else a default that
+// keeps the test to a few seconds.
+int PuzzleCount(int otherwise) {
+  const char* text = std::getenv("TESSELLON_RANDOM_PUZZLES");
+  return text ? std::atoi(text) : otherwise;
+}
+
+TEST(FastSolveRandom, AgreesWithBacktrackingOverRows) {
+  constexpr std::size_t kLimit = 3;
+  std::mt19937 rng(2019);
+  int compared = 0, overBudget = 0, withoutSolution = 0, several = 0;
+  const int count = PuzzleCount(10000);
+  for (int round = 0; round < count; ++round) {
+    const RandomPuzzle p = MakeRandomPuzzle(rng);
+    RowBacktracking reference(p.RowClues, p.ColClues, kLimit);
+    if (!reference.Run()) {
+      ++overBudget;
+      continue;
+    }
+    ++compared;
+    const Puzzle puzzle = MakePuzzle(p.RowClues, p.ColClues, p.Colors);
+    FastOptions options;
+    options.MaxSolutions = kLimit;
+    const FastResult result = SolveFast(puzzle, options);
+    std::vector<Grid> found;
+    for (const ByteGrid& s : result.Solutions) {
+      Grid g;
+      for (const ByteRow& row : s) g.emplace_back(row.begin(), row.end());
+      found.push_back(g);
+    }
+    if (reference.Solutions.size() < kLimit) {
+      ASSERT_EQ(Sorted(found), Sorted(reference.Solutions)) << "round " << round;
+    } else {
+      // Which of the many solutions come first differs; each must be one,
+      // and none given twice.
+      ASSERT_EQ(found.size(), kLimit) << "round " << round;
+      const std::vector<Grid> sorted = Sorted(found);
+      EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end())
+          << "round " << round;
+      for (const Grid& g : found) ASSERT_TRUE(Fulfils(g, p)) << "round " << round;
+    }
+    const std::size_t n = reference.Solutions.size();
+    withoutSolution += n == 0;
+    several += n >= 2;
+    switch (n) {
+      case 0:
+        // A changed clue may no longer fit its line at all.
+        EXPECT_TRUE(
+            result.Status == FastStatus::None || result.Status == FastStatus::Conflict ||
+            (result.Status == FastStatus::Invalid && result.Message.rfind("Много: ", 0) == 0))
+            << "round " << round;
+        break;
+      case 1:
+        EXPECT_TRUE(result.Status == FastStatus::Solved || result.Status == FastStatus::Unique)
+            << "round " << round;
+        break;
+      default:
+        EXPECT_EQ(result.Status, FastStatus::Multiple) << "round " << round;
+    }
+  }
+  // The comparison covers every outcome, and the backtracking finished
+  // nearly every puzzle.
+  EXPECT_GT(withoutSolution, count / 50);
+  EXPECT_GT(several, count / 50);
+  EXPECT_LT(overBudget, count / 50 + 1);
+  RecordProperty("compared", compared);
+  RecordProperty("over_budget", overBudget);
+}
+}  // namespace
