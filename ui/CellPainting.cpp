@@ -62,18 +62,22 @@ bool PaintPictureCellDirect(QImage& canvas, const QRect& rect, std::uint8_t valu
                             const Puzzle& puzzle, std::uint8_t zeroCell) {
   if (value == kBackground) {
     if (zeroCell != 0) return true;
-    const QRect inside = rect & canvas.rect();
-    uchar* bits = canvas.bits();
-    const qsizetype stride = canvas.bytesPerLine();
-    CrossPixels(rect, [&](int x, int y) {
-      if (inside.contains(x, y)) PixelRow(bits, stride, y)[x] = qRgb(0, 0, 0);
-    });
+    DrawCrossPixels(canvas, rect);
     return true;
   }
   const RgbColor fill = puzzle.Palette[value];
   if (fill == kNoColor) return false;  // hatched: the painter's pattern brush draws it
   FillCellPixels(canvas, rect, ToQColor(fill).rgb());
   return true;
+}
+
+void DrawCrossPixels(QImage& canvas, const QRect& rect) {
+  const int width = canvas.width(), height = canvas.height();
+  uchar* bits = canvas.bits();
+  const qsizetype stride = canvas.bytesPerLine();
+  CrossPixels(rect, [&](int x, int y) {
+    if (x >= 0 && y >= 0 && x < width && y < height) PixelRow(bits, stride, y)[x] = qRgb(0, 0, 0);
+  });
 }
 
 void FillCellPixels(QImage& canvas, const QRect& rect, QRgb pixel) {
@@ -85,6 +89,21 @@ void FillCellPixels(QImage& canvas, const QRect& rect, QRgb pixel) {
     QRgb* row = PixelRow(bits, stride, y);
     std::fill(row + inside.left(), row + inside.right() + 1, pixel);
   }
+}
+
+bool PaintPictureCell(QImage& canvas, const QRect& rect, std::uint8_t value, const Puzzle& puzzle,
+                      std::uint8_t zeroCell) {
+  if (value == kBackground) {
+    if (zeroCell == 0)
+      DrawCrossPixels(canvas, rect);
+    else if (zeroCell == 1)
+      FillCellPixels(canvas, rect, ToQColor(kWhite).rgb());
+    return true;
+  }
+  const RgbColor fill = ShownColor(puzzle, value);
+  if (fill == kNoColor) return false;
+  FillCellPixels(canvas, rect, ToQColor(fill).rgb());
+  return true;
 }
 
 void PaintPictureCell(QPainter& painter, const QRect& rect, std::uint8_t value,

@@ -32,9 +32,20 @@ void PaintPictureCellDirect(QPainter& painter, const QRect& rect, std::uint8_t v
 bool PaintPictureCellDirect(QImage& canvas, const QRect& rect, std::uint8_t value,
                             const Puzzle& puzzle, std::uint8_t zeroCell);
 
+// The same as PaintPictureCell straight into the pixels of an RGB32 canvas
+// whose cell holds the grid's background, for a full repaint of many cells:
+// the same pixels, clipped to the canvas. False, with nothing painted, for a
+// fill the painter must draw (the hatch of "no colour").
+bool PaintPictureCell(QImage& canvas, const QRect& rect, std::uint8_t value, const Puzzle& puzzle,
+                      std::uint8_t zeroCell);
+
 // Fills a cell of an RGB32 canvas with one opaque pixel value, clipped to
 // the canvas.
 void FillCellPixels(QImage& canvas, const QRect& rect, QRgb pixel);
+
+// The background cross (DrawBackgroundCross) in the pixels of an RGB32
+// canvas, clipped to the canvas.
+void DrawCrossPixels(QImage& canvas, const QRect& rect);
 
 // Two 1-pixel black diagonals, each without its end point.
 void DrawBackgroundCross(QPainter& painter, const QRect& rect);

@@ -171,10 +171,13 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   void DrawRowClueCell(QPainter& painter, int col, int row, const QRect& rect);
   void DrawColumnClueCell(QPainter& painter, int col, int row, const QRect& rect);
   void DrawPictureCell(QPainter& painter, int col, int row, const QRect& rect);
+  // The same straight into the grid's pixels; false leaves the cell to DrawPictureCell.
+  bool DrawPictureCellPixels(QImage& canvas, int col, int row, const QRect& rect);
   void DrawStatusPanel(QPainter& painter, int panel, const QRect& rect);
 
   // SolverHost.
   void PaintCellDirect(int row, int col, std::uint8_t value) override;
+  void PaintLineDirect(bool isRow, int index, const ByteGrid& picture) override;
   void RepaintPicture() override;
   void BlankUndetermined() override;
   void ShowPainting() override;
@@ -339,6 +342,10 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   int ShownIndex(int row, int col);
   void ForgetCellLooks();
   void SetTarget(int index, std::int16_t look);
+  // Direct painting of value over the cell at index.
+  void PaintLookDirect(int index, std::uint8_t value);
+  // A render from the record drew the cell with look.
+  void NoteRendered(int index, std::int16_t look);
   void NoteNotBlank(int index, std::int16_t look);
   // The look of a cell showing look once value is painted straight over it.
   std::int16_t LookAfter(std::int16_t look, std::uint8_t value) const;

@@ -45,10 +45,21 @@ void MainWindow::DrawPictureCell(QPainter& painter, int col, int row, const QRec
   const bool framed = checked && std::find(differingCells_.begin(), differingCells_.end(),
                                            std::make_pair(row, col)) != differingCells_.end();
   if (framed) PaintDifferingCellFrame(painter, rect);
-  // A change still due at the next push stays due, so the push shows it. A
-  // framed cell has no look of its own: direct painting must draw it again.
-  const int index = ShownIndex(row, col);
-  const std::int16_t look = framed ? kUnknownLook : LookAfter(kUnknownLook, value);
+  // A framed cell has no look of its own: direct painting must draw it again.
+  NoteRendered(ShownIndex(row, col), framed ? kUnknownLook : LookAfter(kUnknownLook, value));
+}
+
+bool MainWindow::DrawPictureCellPixels(QImage& canvas, int col, int row, const QRect& rect) {
+  if (Holds(checkedPicture_, row, col)) return false;  // framed cells need the painter
+  if (!Holds(puzzle.Picture, row, col)) return true;
+  const std::uint8_t value = puzzle.Picture[row][col];
+  if (!PaintPictureCell(canvas, rect, value, puzzle, settings.ZeroCell)) return false;
+  NoteRendered(ShownIndex(row, col), LookAfter(kUnknownLook, value));
+  return true;
+}
+
+// A change still due at the next push stays due, so the push shows it.
+void MainWindow::NoteRendered(int index, std::int16_t look) {
   if (targetCells_[index] == drawnCells_[index]) {
     NoteNotBlank(index, look);
     targetCells_[index] = look;
@@ -96,7 +107,28 @@ void MainWindow::NoteNotBlank(int index, std::int16_t look) {
 
 void MainWindow::PaintCellDirect(int row, int col, std::uint8_t value) {
   if (!Holds(puzzle.Picture, row, col) || row >= puzzle.RowCount || col >= puzzle.ColCount) return;
-  const int index = ShownIndex(row, col);
+  PaintLookDirect(ShownIndex(row, col), value);
+}
+
+// The search redraws whole lines thousands of times; one call per line
+// keeps the per-cell work to a comparison for cells already showing their value.
+void MainWindow::PaintLineDirect(bool isRow, int index, const ByteGrid& picture) {
+  const int rows =
+      std::min({MatrixRows(puzzle.Picture), MatrixRows(picture), int(puzzle.RowCount)});
+  const int cols =
+      std::min({MatrixCols(puzzle.Picture), MatrixCols(picture), int(puzzle.ColCount)});
+  if (index < 0 || index >= (isRow ? rows : cols)) return;
+  ShownIndex(0, 0);
+  const int stride = puzzle.ColCount;
+  if (isRow) {
+    const std::uint8_t* values = picture[index].data();
+    for (int c = 0; c < cols; ++c) PaintLookDirect(index * stride + c, values[c]);
+  } else {
+    for (int r = 0; r < rows; ++r) PaintLookDirect(r * stride + index, picture[r][index]);
+  }
+}
+
+void MainWindow::PaintLookDirect(int index, std::uint8_t value) {
   const std::int16_t look = LookAfter(targetCells_[index], value);
   if (targetCells_[index] == look) return;
   NoteNotBlank(index, look);
@@ -184,6 +216,7 @@ void MainWindow::PaceScreen() {
 }
 
 void MainWindow::ShowOnScreenNow() {
+  screenPacer_.Passed(frameClock_());
   DrawChangedCells();
   if (!unshownPicture_.isEmpty()) pictureGrid->ShowCanvas(unshownPicture_);
   unshownPicture_ = QRect();

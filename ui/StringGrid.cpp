@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -262,9 +263,16 @@ void StringGrid::EnsureCanvas() {
 
 void StringGrid::Render(const QRegion& area) {
   if (canvas_.isNull()) return;
-  QPainter painter(&canvas_);
-  painter.setClipRegion(area);
-  painter.fillRect(area.boundingRect(), background_);
+  // The painter is closed while cells are written straight into the pixels.
+  std::optional<QPainter> painter;
+  auto openPainter = [&]() -> QPainter& {
+    if (!painter) {
+      painter.emplace(&canvas_);
+      painter->setClipRegion(area);
+    }
+    return *painter;
+  };
+  openPainter().fillRect(area.boundingRect(), background_);
 
   const int pitchX = colWidth_ + lineWidth_;
   const int pitchY = rowHeight_ + lineWidth_;
@@ -272,18 +280,20 @@ void StringGrid::Render(const QRegion& area) {
   const int gridHeight = rowCount_ * pitchY;
   if (lineWidth_ > 0) {
     for (int c = 0; c < colCount_; ++c)
-      painter.fillRect(c * pitchX + colWidth_, 0, lineWidth_, gridHeight, lineColor_);
+      painter->fillRect(c * pitchX + colWidth_, 0, lineWidth_, gridHeight, lineColor_);
     for (int r = 0; r < rowCount_; ++r)
-      painter.fillRect(0, r * pitchY + rowHeight_, gridWidth, lineWidth_, lineColor_);
+      painter->fillRect(0, r * pitchY + rowHeight_, gridWidth, lineWidth_, lineColor_);
     // Drawn last, so that they run unbroken across the plain lines.
     for (int c = majorColsEvery_ - 1; majorColsEvery_ > 0 && c < colCount_; c += majorColsEvery_)
-      painter.fillRect(c * pitchX + colWidth_, 0, lineWidth_, gridHeight, majorLineColor_);
+      painter->fillRect(c * pitchX + colWidth_, 0, lineWidth_, gridHeight, majorLineColor_);
     for (int r = majorRowsEvery_ - 1; majorRowsEvery_ > 0 && r < rowCount_; r += majorRowsEvery_)
-      painter.fillRect(0, r * pitchY + rowHeight_, gridWidth, lineWidth_, majorLineColor_);
+      painter->fillRect(0, r * pitchY + rowHeight_, gridWidth, lineWidth_, majorLineColor_);
   }
 
   // Only the cells the damaged area touches are drawn again.
   const QRect bounds = area.boundingRect();
+  // An area of one rectangle tells cheaply which cells lie wholly inside it.
+  const QRect whole = area.rectCount() == 1 ? bounds : QRect();
   const int firstCol = std::max(0, bounds.left() / std::max(1, pitchX));
   const int lastCol = std::min(colCount_ - 1, bounds.right() / std::max(1, pitchX));
   const int firstRow = std::max(0, bounds.top() / std::max(1, pitchY));
@@ -292,14 +302,20 @@ void StringGrid::Render(const QRegion& area) {
     for (int r = firstRow; r <= lastRow; ++r)
       for (int c = firstCol; c <= lastCol; ++c) {
         const QRect cell = CellRect(c, r);
-        if (!area.intersects(cell)) continue;
-        painter.save();
-        painter.setClipRect(cell, Qt::IntersectClip);
-        drawCell_(painter, c, r, cell);
-        painter.restore();
+        if (drawCellPixels_ && whole.contains(cell)) {
+          painter.reset();
+          if (drawCellPixels_(canvas_, c, r, cell)) continue;
+        } else if (!area.intersects(cell)) {
+          continue;
+        }
+        QPainter& cellPainter = openPainter();
+        cellPainter.save();
+        cellPainter.setClipRect(cell, Qt::IntersectClip);
+        drawCell_(cellPainter, c, r, cell);
+        cellPainter.restore();
       }
   }
-  if (area.intersects(CellRect(selCol_, selRow_))) DrawSelectionMarks(painter);
+  if (area.intersects(CellRect(selCol_, selRow_))) DrawSelectionMarks(openPainter());
 }
 
 void StringGrid::DrawSelectionMarks(QPainter& painter) {

@@ -81,6 +81,12 @@ class StringGrid : public QWidget {
   QPoint CellAt(const QPoint& pos) const;
 
   void SetDrawCell(DrawCellFn draw) { drawCell_ = std::move(draw); }
+  // Optional: draws a cell lying wholly in the repainted area straight into
+  // the canvas's pixels, where the cell holds the grid's background, or
+  // returns false to leave it to DrawCell. A grid of thousands of plain
+  // cells renders much faster without a painter state per cell.
+  using DrawCellPixelsFn = std::function<bool(QImage& canvas, int col, int row, const QRect& rect)>;
+  void SetDrawCellPixels(DrawCellPixelsFn draw) { drawCellPixels_ = std::move(draw); }
   void SetSelectCell(SelectCellFn select) { selectCell_ = std::move(select); }
 
   void RenderNow();
@@ -136,6 +142,7 @@ class StringGrid : public QWidget {
   bool editing_ = false;
   QString textBeforeEdit_;
   DrawCellFn drawCell_;
+  DrawCellPixelsFn drawCellPixels_;
   SelectCellFn selectCell_;
   QImage canvas_;
   QRegion direct_;  // painted straight onto the canvas and not yet shown
