@@ -25,6 +25,7 @@
 #include "ui/RecentFiles.h"
 
 class QAction;
+class CanvasPixels;
 class QMenu;
 class GridScrollArea;
 class QPainter;
@@ -172,7 +173,7 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   void DrawColumnClueCell(QPainter& painter, int col, int row, const QRect& rect);
   void DrawPictureCell(QPainter& painter, int col, int row, const QRect& rect);
   // The same straight into the grid's pixels; false leaves the cell to DrawPictureCell.
-  bool DrawPictureCellPixels(QImage& canvas, int col, int row, const QRect& rect);
+  bool DrawPictureCellPixels(CanvasPixels& canvas, int col, int row, const QRect& rect);
   void DrawStatusPanel(QPainter& painter, int panel, const QRect& rect);
 
   // SolverHost.
@@ -350,7 +351,7 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   // The look of a cell showing look once value is painted straight over it.
   std::int16_t LookAfter(std::int16_t look, std::uint8_t value) const;
   void DrawChangedCells();
-  void DrawDirect(QImage& canvas, const QRect& rect, std::uint8_t value);
+  void DrawDirect(QImage& canvas, CanvasPixels& pixels, const QRect& rect, std::uint8_t value);
   void PaceScreen();
   void ShowOnScreenNow();
   // Enabled states of the menu items, kept while the search disables them.

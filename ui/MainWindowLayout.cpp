@@ -75,7 +75,7 @@ void MainWindow::BuildControls() {
       [this](QPainter& p, int c, int r, const QRect& rect) { DrawColumnClueCell(p, c, r, rect); });
   pictureGrid->SetDrawCell(
       [this](QPainter& p, int c, int r, const QRect& rect) { DrawPictureCell(p, c, r, rect); });
-  pictureGrid->SetDrawCellPixels([this](QImage& canvas, int c, int r, const QRect& rect) {
+  pictureGrid->SetDrawCellPixels([this](CanvasPixels& canvas, int c, int r, const QRect& rect) {
     return DrawPictureCellPixels(canvas, c, r, rect);
   });
   // A cell selected from the keyboard may lie outside the scrolled view.

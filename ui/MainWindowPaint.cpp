@@ -1,5 +1,6 @@
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "ui/CellPainting.h"
@@ -49,7 +50,7 @@ void MainWindow::DrawPictureCell(QPainter& painter, int col, int row, const QRec
   NoteRendered(ShownIndex(row, col), framed ? kUnknownLook : LookAfter(kUnknownLook, value));
 }
 
-bool MainWindow::DrawPictureCellPixels(QImage& canvas, int col, int row, const QRect& rect) {
+bool MainWindow::DrawPictureCellPixels(CanvasPixels& canvas, int col, int row, const QRect& rect) {
   if (Holds(checkedPicture_, row, col)) return false;  // framed cells need the painter
   if (!Holds(puzzle.Picture, row, col)) return true;
   const std::uint8_t value = puzzle.Picture[row][col];
@@ -120,11 +121,18 @@ void MainWindow::PaintLineDirect(bool isRow, int index, const ByteGrid& picture)
   if (index < 0 || index >= (isRow ? rows : cols)) return;
   ShownIndex(0, 0);
   const int stride = puzzle.ColCount;
+  const bool backgroundKeepsLook = settings.ZeroCell != 0;
+  // The test of LookAfter(look, value) == look, for the cells that need nothing.
+  auto paint = [&](int cell, std::uint8_t value) {
+    const std::int16_t look = targetCells_[cell];
+    if (value == kBackground ? backgroundKeepsLook || IsCross(look) : look == value) return;
+    PaintLookDirect(cell, value);
+  };
   if (isRow) {
     const std::uint8_t* values = picture[index].data();
-    for (int c = 0; c < cols; ++c) PaintLookDirect(index * stride + c, values[c]);
+    for (int c = 0; c < cols; ++c) paint(index * stride + c, values[c]);
   } else {
-    for (int r = 0; r < rows; ++r) PaintLookDirect(r * stride + index, picture[r][index]);
+    for (int r = 0; r < rows; ++r) paint(r * stride + index, picture[r][index]);
   }
 }
 
@@ -144,7 +152,8 @@ std::int16_t MainWindow::LookAfter(std::int16_t look, std::uint8_t value) const 
 void MainWindow::DrawChangedCells() {
   if (changedCells_.empty()) return;
   QImage& canvas = pictureGrid->CanvasToPaintDirect();
-  QRect area;
+  CanvasPixels pixels(canvas);
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
   for (const int index : changedCells_) {
     const std::int16_t look = targetCells_[index];
     std::int16_t& drawn = drawnCells_[index];
@@ -155,24 +164,30 @@ void MainWindow::DrawChangedCells() {
       continue;
     }
     const QRect rect = pictureGrid->CellRect(col, row);
-    area |= rect;
+    left = std::min(left, rect.left());
+    top = std::min(top, rect.top());
+    right = std::max(right, rect.right());
+    bottom = std::max(bottom, rect.bottom());
     const bool cross = IsCross(look);
     const std::int16_t under = cross ? look - kCrossOver : look;
     // The cross goes over what is there: the look under it first, if due.
     if (under == kBlankWhite && under != drawn) {
-      FillCellPixels(canvas, rect, qRgb(255, 255, 255));
+      pixels.Fill(rect, qRgb(255, 255, 255));
     } else if (under >= 0 && under != drawn) {
-      DrawDirect(canvas, rect, static_cast<std::uint8_t>(under));
+      DrawDirect(canvas, pixels, rect, static_cast<std::uint8_t>(under));
     }
-    if (cross) DrawDirect(canvas, rect, kBackground);
+    if (cross) DrawDirect(canvas, pixels, rect, kBackground);
     drawn = look;
   }
   changedCells_.clear();
-  unshownPicture_ |= area;
+  if (left <= right) unshownPicture_ |= QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-void MainWindow::DrawDirect(QImage& canvas, const QRect& rect, std::uint8_t value) {
-  if (PaintPictureCellDirect(canvas, rect, value, puzzle, settings.ZeroCell)) return;
+// The painter draws what the pixels cannot (the hatch); the canvas's pixels
+// stay where they are meanwhile, so pixels remains valid.
+void MainWindow::DrawDirect(QImage& canvas, CanvasPixels& pixels, const QRect& rect,
+                            std::uint8_t value) {
+  if (PaintPictureCellDirect(pixels, rect, value, puzzle, settings.ZeroCell)) return;
   QPainter painter(&canvas);
   PaintPictureCellDirect(painter, rect, value, puzzle, settings.ZeroCell);
 }

@@ -265,6 +265,7 @@ void StringGrid::Render(const QRegion& area) {
   if (canvas_.isNull()) return;
   // The painter is closed while cells are written straight into the pixels.
   std::optional<QPainter> painter;
+  std::optional<CanvasPixels> pixels;
   auto openPainter = [&]() -> QPainter& {
     if (!painter) {
       painter.emplace(&canvas_);
@@ -304,7 +305,8 @@ void StringGrid::Render(const QRegion& area) {
         const QRect cell = CellRect(c, r);
         if (drawCellPixels_ && whole.contains(cell)) {
           painter.reset();
-          if (drawCellPixels_(canvas_, c, r, cell)) continue;
+          if (!pixels) pixels.emplace(canvas_);
+          if (drawCellPixels_(*pixels, c, r, cell)) continue;
         } else if (!area.intersects(cell)) {
           continue;
         }

@@ -8,6 +8,8 @@
 #include <map>
 #include <utility>
 
+#include "ui/CanvasPixels.h"
+
 class QPainter;
 
 // A grid of equal cells, each owner-drawn, with per-cell texts and a selected
@@ -85,7 +87,8 @@ class StringGrid : public QWidget {
   // the canvas's pixels, where the cell holds the grid's background, or
   // returns false to leave it to DrawCell. A grid of thousands of plain
   // cells renders much faster without a painter state per cell.
-  using DrawCellPixelsFn = std::function<bool(QImage& canvas, int col, int row, const QRect& rect)>;
+  using DrawCellPixelsFn =
+      std::function<bool(CanvasPixels& canvas, int col, int row, const QRect& rect)>;
   void SetDrawCellPixels(DrawCellPixelsFn draw) { drawCellPixels_ = std::move(draw); }
   void SetSelectCell(SelectCellFn select) { selectCell_ = std::move(select); }
 
