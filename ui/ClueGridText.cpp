@@ -5,7 +5,7 @@
 ClueTextGetter ClueGridText(const StringGrid& grid) {
   const int cols = grid.ColCount(), rows = grid.RowCount();
   auto shown = std::make_shared<std::vector<std::string>>(static_cast<std::size_t>(cols) * rows);
-  for (const auto& [cell, text] : grid.AllTexts())
+  for (const auto& [cell, text] : grid.AllTexts().asKeyValueRange())
     if (cell.first < cols && cell.second < rows)
       (*shown)[static_cast<std::size_t>(cell.second) * cols + cell.first] = text.toStdString();
   return [shown, cols, rows, &grid](int col, int row) {

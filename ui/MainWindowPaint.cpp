@@ -239,5 +239,5 @@ void MainWindow::ShowOnScreenNow() {
   for (const auto& [panel, text] : unshownStatus_)
     statusPanels->SetPanelText(panel, QString::fromStdString(text));
   unshownStatus_.clear();
-  statusPanels->repaint();
+  statusPanels->RepaintChangedPanels();
 }

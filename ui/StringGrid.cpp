@@ -66,16 +66,14 @@ void StringGrid::SetColor(const QColor& colour) {
   update();
 }
 
-QString StringGrid::Cell(int col, int row) const {
-  const auto it = texts_.find({col, row});
-  return it == texts_.end() ? QString() : it->second;
-}
+QString StringGrid::Cell(int col, int row) const { return texts_.value({col, row}); }
 
 void StringGrid::SetCell(int col, int row, const QString& text) {
-  if (text.isEmpty())
-    texts_.erase({col, row});
-  else
-    texts_[{col, row}] = text;
+  // Emptying an empty cell leaves texts shared with a copy as they are.
+  if (text.isEmpty() && texts_.contains({col, row}))
+    texts_.remove({col, row});
+  else if (!text.isEmpty())
+    texts_.insert({col, row}, text);
   if (col < colCount_ && row < rowCount_) UpdateCell(col, row);
 }
 
@@ -88,7 +86,7 @@ void StringGrid::SetAllTexts(CellTexts texts) {
 
 void StringGrid::ClearShownCells() {
   for (auto it = texts_.begin(); it != texts_.end();) {
-    const bool shown = it->first.first < colCount_ && it->first.second < rowCount_;
+    const bool shown = it.key().first < colCount_ && it.key().second < rowCount_;
     it = shown ? texts_.erase(it) : std::next(it);
   }
   update();

@@ -1,11 +1,11 @@
 #pragma once
 #include <QColor>
 #include <QImage>
+#include <QMap>
 #include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <map>
 #include <utility>
 
 #include "ui/CanvasPixels.h"
@@ -64,8 +64,10 @@ class StringGrid : public QWidget {
   void SetCell(int col, int row, const QString& text);
   // Empties the cells inside the current shape only.
   void ClearShownCells();
-  // Every text the grid keeps, inside its shape and outside it, by (column, row).
-  using CellTexts = std::map<std::pair<int, int>, QString>;
+  // Every text the grid keeps, inside its shape and outside it, by (column,
+  // row). Implicitly shared: the undo history keeps a copy after every edit
+  // and build, which costs nothing until one side changes.
+  using CellTexts = QMap<std::pair<int, int>, QString>;
   const CellTexts& AllTexts() const { return texts_; }
   // Replaces every text at once; an edit in progress ends keeping the new text.
   void SetAllTexts(CellTexts texts);
