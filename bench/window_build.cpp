@@ -43,10 +43,17 @@ struct Options {
   long TimeoutMs = 120000;  // per build
   long MinEngineMs = 50;    // corpus puzzles faster than this are left out
   unsigned Solutions = 2;   // as tessellon-solve answers the search's question
-  int Repeat = 3;           // runs of each build; the fastest counts, as the least disturbed
+  int Repeat = 5;           // runs of each build; the median counts
   std::vector<std::string> Files;
   std::vector<std::string> AlwaysShown;  // name parts measured whatever their time
 };
+
+// The middle value; the mean of the two middle ones for an even count.
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
 
 double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -228,8 +235,8 @@ const char* const kUsage =
     "Builds each file (default: every .tsn of the shared corpus, or of $TESSELLON_CORPUS,\n"
     "taking more than --min-ms ms on the engine-only path, 50 by default, plus lancaster\n"
     "and forever) in the main window with each PaintingDegree, and prints the window's\n"
-    "time against the engine-only build's as a ratio; each build runs --repeat times (3)\n"
-    "and the fastest run counts.\n";
+    "time against the engine-only build's as a ratio; each build runs --repeat times (5)\n"
+    "and the median counts, elapsed and processor time each.\n";
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -275,19 +282,23 @@ int main(int argc, char** argv) {
   for (const std::string& file : options.Files) {
     Row row;
     row.Name = fs::path(file).stem().string();
-    // The fastest of the runs, elapsed and processor time each; false when
-    // a run went over the time limit or failed.
-    auto fastest = [&](const std::vector<std::string>& args, Times& best, std::string& word) {
+    // The median of the runs, elapsed and processor time each: the machine
+    // may be shared, and one disturbed run must not decide. False when a run
+    // went over the time limit or failed.
+    auto median = [&](const std::vector<std::string>& args, Times& result, std::string& word) {
+      std::vector<double> wall, cpu;
       for (int run = 0; run < options.Repeat; ++run) {
         std::istringstream out(RunChild(args, options.TimeoutMs));
         Times t;
         if (!(out >> t.Wall >> t.Cpu >> word)) return false;
-        best.Wall = best.Wall < 0 ? t.Wall : std::min(best.Wall, t.Wall);
-        best.Cpu = best.Cpu < 0 ? t.Cpu : std::min(best.Cpu, t.Cpu);
+        wall.push_back(t.Wall);
+        cpu.push_back(t.Cpu);
       }
+      result.Wall = Median(wall);
+      result.Cpu = Median(cpu);
       return true;
     };
-    if (!fastest({argv[0], "--engine-child", file, solutions}, row.Engine, row.Status)) {
+    if (!median({argv[0], "--engine-child", file, solutions}, row.Engine, row.Status)) {
       std::printf("%-40s engine-only build over the time limit or failed; left out\n",
                   row.Name.c_str());
       continue;
@@ -296,8 +307,8 @@ int main(int argc, char** argv) {
       continue;
     for (int degree = 0; degree < 4; ++degree) {
       std::string same;
-      if (fastest({argv[0], "--window-child", file, std::to_string(degree), solutions},
-                  row.Window[degree], same))
+      if (median({argv[0], "--window-child", file, std::to_string(degree), solutions},
+                 row.Window[degree], same))
         row.Same[degree] = same == "same";
       else
         row.Window[degree] = Times{};

@@ -92,12 +92,12 @@ void RedrawChanged(SolverState& s) {
   for (int r = 0; r < puzzle.RowCount; ++r) {
     if (!s.RowRedraw[r]) continue;
     s.RowRedraw[r] = false;
-    for (int c = 0; c < puzzle.ColCount; ++c) s.Host.PaintCellDirect(r, c, puzzle.Picture[r][c]);
+    s.Host.PaintLineDirect(true, r, puzzle.Picture);
   }
   for (int c = 0; c < puzzle.ColCount; ++c) {
     if (!s.ColRedraw[c]) continue;
     s.ColRedraw[c] = false;
-    for (int r = 0; r < puzzle.RowCount; ++r) s.Host.PaintCellDirect(r, c, puzzle.Picture[r][c]);
+    s.Host.PaintLineDirect(false, c, puzzle.Picture);
   }
   s.Host.ShowPainting();
 }

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/Matrix.h"
+
 // Everything the solver asks of the window that shows it. The main window
 // implements it with widgets; the command-line tool and the tests with plain
 // code (scripted answers, a fake clock). Texts are UTF-8.
@@ -15,6 +17,15 @@ class SolverHost {
   // otherwise nothing, any other value (255 included) the cell filled with its
   // palette colour.
   virtual void PaintCellDirect(int row, int col, std::uint8_t value) = 0;
+  // Paints every cell of a row (isRow) or of a column with its value in
+  // picture, first to last, as PaintCellDirect does cell by cell.
+  virtual void PaintLineDirect(bool isRow, int index, const ByteGrid& picture) {
+    const int count = isRow ? MatrixCols(picture) : MatrixRows(picture);
+    for (int i = 0; i < count; ++i) {
+      const int row = isRow ? index : i, col = isRow ? i : index;
+      PaintCellDirect(row, col, picture[row][col]);
+    }
+  }
   // Ends a redraw moment: what PaintCellDirect painted since the last call
   // is to reach the screen. A window may hold it back for a display frame
   // while the build runs on, but shows it before any question, message or

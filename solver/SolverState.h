@@ -18,7 +18,9 @@
 constexpr int kLineSlots = 128;
 using LineBytes = std::array<std::uint8_t, kLineSlots>;
 using TwinMatrix = std::vector<std::vector<std::int8_t>>;
-using LineFlags = std::vector<bool>;
+// A byte per line, not a bit: the engine reads and writes them at every line
+// it analyses, and the redraw scans them after every line that marked cells.
+using LineFlags = std::vector<std::uint8_t>;
 // [line][colour]: a set of positions per line and colour.
 using AllowedMasks = std::vector<std::vector<LineMask>>;
 

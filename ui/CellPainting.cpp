@@ -51,40 +51,38 @@ void DrawBackgroundCross(QPainter& painter, const QRect& rect) {
 }
 
 namespace {
-// Row y of an RGB32 canvas whose bits were fetched once (scanLine() on a
-// writable image checks for sharing at every call).
-QRgb* PixelRow(uchar* bits, qsizetype bytesPerLine, int y) {
-  return reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+QRgb Pixel(RgbColor value) { return qRgb(RedOf(value), GreenOf(value), BlueOf(value)); }
+
+void DrawCrossPixels(CanvasPixels& canvas, const QRect& rect) {
+  CrossPixels(rect, [&canvas](int x, int y) { canvas.Plot(x, y, qRgb(0, 0, 0)); });
 }
 }  // namespace
 
-bool PaintPictureCellDirect(QImage& canvas, const QRect& rect, std::uint8_t value,
+bool PaintPictureCellDirect(CanvasPixels& canvas, const QRect& rect, std::uint8_t value,
                             const Puzzle& puzzle, std::uint8_t zeroCell) {
   if (value == kBackground) {
-    if (zeroCell != 0) return true;
-    const QRect inside = rect & canvas.rect();
-    uchar* bits = canvas.bits();
-    const qsizetype stride = canvas.bytesPerLine();
-    CrossPixels(rect, [&](int x, int y) {
-      if (inside.contains(x, y)) PixelRow(bits, stride, y)[x] = qRgb(0, 0, 0);
-    });
+    if (zeroCell == 0) DrawCrossPixels(canvas, rect);
     return true;
   }
   const RgbColor fill = puzzle.Palette[value];
   if (fill == kNoColor) return false;  // hatched: the painter's pattern brush draws it
-  FillCellPixels(canvas, rect, ToQColor(fill).rgb());
+  canvas.Fill(rect, Pixel(fill));
   return true;
 }
 
-void FillCellPixels(QImage& canvas, const QRect& rect, QRgb pixel) {
-  const QRect inside = rect & canvas.rect();
-  if (inside.isEmpty()) return;
-  uchar* bits = canvas.bits();
-  const qsizetype stride = canvas.bytesPerLine();
-  for (int y = inside.top(); y <= inside.bottom(); ++y) {
-    QRgb* row = PixelRow(bits, stride, y);
-    std::fill(row + inside.left(), row + inside.right() + 1, pixel);
+bool PaintPictureCell(CanvasPixels& canvas, const QRect& rect, std::uint8_t value,
+                      const Puzzle& puzzle, std::uint8_t zeroCell) {
+  if (value == kBackground) {
+    if (zeroCell == 0)
+      DrawCrossPixels(canvas, rect);
+    else if (zeroCell == 1)
+      canvas.Fill(rect, Pixel(kWhite));
+    return true;
   }
+  const RgbColor fill = ShownColor(puzzle, value);
+  if (fill == kNoColor) return false;
+  canvas.Fill(rect, Pixel(fill));
+  return true;
 }
 
 void PaintPictureCell(QPainter& painter, const QRect& rect, std::uint8_t value,

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/Puzzle.h"
+#include "ui/CanvasPixels.h"
 
 class QImage;
 class QPainter;
@@ -25,16 +26,18 @@ void PaintPictureCell(QPainter& painter, const QRect& rect, std::uint8_t value,
 void PaintPictureCellDirect(QPainter& painter, const QRect& rect, std::uint8_t value,
                             const Puzzle& puzzle, std::uint8_t zeroCell);
 
-// The same straight into the pixels of an RGB32 canvas, without a painter,
-// for the many cells of a running build: the same pixels, clipped to the
-// canvas. False, with nothing painted, for a fill the painter must draw (the
-// hatch of "no colour").
-bool PaintPictureCellDirect(QImage& canvas, const QRect& rect, std::uint8_t value,
+// PaintPictureCellDirect straight into the pixels, without a painter, for
+// the many cells of a running build: the same pixels, clipped to the canvas.
+// False, with nothing painted, for a fill the painter must draw (the hatch
+// of "no colour").
+bool PaintPictureCellDirect(CanvasPixels& canvas, const QRect& rect, std::uint8_t value,
                             const Puzzle& puzzle, std::uint8_t zeroCell);
 
-// Fills a cell of an RGB32 canvas with one opaque pixel value, clipped to
-// the canvas.
-void FillCellPixels(QImage& canvas, const QRect& rect, QRgb pixel);
+// PaintPictureCell straight into the pixels of a cell that holds the grid's
+// background, for a full repaint of many cells: the same pixels, clipped to
+// the canvas. False, with nothing painted, for the hatch.
+bool PaintPictureCell(CanvasPixels& canvas, const QRect& rect, std::uint8_t value,
+                      const Puzzle& puzzle, std::uint8_t zeroCell);
 
 // Two 1-pixel black diagonals, each without its end point.
 void DrawBackgroundCross(QPainter& painter, const QRect& rect);

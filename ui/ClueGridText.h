@@ -5,10 +5,11 @@
 #include "model/ClueText.h"
 #include "ui/StringGrid.h"
 
-// The texts of a clue grid as the core reads them, by (column, row).
-inline ClueTextGetter ClueGridText(const StringGrid& grid) {
-  return [&grid](int col, int row) { return grid.Cell(col, row).toStdString(); };
-}
+// The texts of a clue grid as the core reads them, by (column, row); those
+// inside the grid's shape as they stand when this is called, since the core
+// asks for every cell of the shape in turn and one pass over the grid's
+// texts is much cheaper than a look-up per cell.
+ClueTextGetter ClueGridText(const StringGrid& grid);
 
 // Sets every clue cell a grid can ever show: the texts inside the shape,
 // empty everywhere else, so that no text of an earlier puzzle survives,

@@ -18,6 +18,12 @@ class FramePacer {
   }
   // The next Take lets its update through whatever the time.
   void Release() { due_ = true; }
+  // An update went through at nowMs without Take (a question, a full
+  // repaint): the next waits a frame from then.
+  void Passed(std::uint32_t nowMs) {
+    due_ = false;
+    lastMs_ = nowMs;
+  }
 
  private:
   bool due_ = true;

@@ -25,6 +25,7 @@
 #include "ui/RecentFiles.h"
 
 class QAction;
+class CanvasPixels;
 class QMenu;
 class GridScrollArea;
 class QPainter;
@@ -175,10 +176,13 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   void DrawRowClueCell(QPainter& painter, int col, int row, const QRect& rect);
   void DrawColumnClueCell(QPainter& painter, int col, int row, const QRect& rect);
   void DrawPictureCell(QPainter& painter, int col, int row, const QRect& rect);
+  // The same straight into the grid's pixels; false leaves the cell to DrawPictureCell.
+  bool DrawPictureCellPixels(CanvasPixels& canvas, int col, int row, const QRect& rect);
   void DrawStatusPanel(QPainter& painter, int panel, const QRect& rect);
 
   // SolverHost.
   void PaintCellDirect(int row, int col, std::uint8_t value) override;
+  void PaintLineDirect(bool isRow, int index, const ByteGrid& picture) override;
   void RepaintPicture() override;
   void BlankUndetermined() override;
   void ShowPainting() override;
@@ -349,11 +353,15 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   int ShownIndex(int row, int col);
   void ForgetCellLooks();
   void SetTarget(int index, std::int16_t look);
+  // Direct painting of value over the cell at index.
+  void PaintLookDirect(int index, std::uint8_t value);
+  // A render from the record drew the cell with look.
+  void NoteRendered(int index, std::int16_t look);
   void NoteNotBlank(int index, std::int16_t look);
   // The look of a cell showing look once value is painted straight over it.
   std::int16_t LookAfter(std::int16_t look, std::uint8_t value) const;
   void DrawChangedCells();
-  void DrawDirect(QImage& canvas, const QRect& rect, std::uint8_t value);
+  void DrawDirect(QImage& canvas, CanvasPixels& pixels, const QRect& rect, std::uint8_t value);
   void PaceScreen();
   void ShowOnScreenNow();
   // Enabled states of the menu items, kept while the search disables them.

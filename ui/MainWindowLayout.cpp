@@ -75,6 +75,9 @@ void MainWindow::BuildControls() {
       [this](QPainter& p, int c, int r, const QRect& rect) { DrawColumnClueCell(p, c, r, rect); });
   pictureGrid->SetDrawCell(
       [this](QPainter& p, int c, int r, const QRect& rect) { DrawPictureCell(p, c, r, rect); });
+  pictureGrid->SetDrawCellPixels([this](CanvasPixels& canvas, int c, int r, const QRect& rect) {
+    return DrawPictureCellPixels(canvas, c, r, rect);
+  });
   // A cell selected from the keyboard may lie outside the scrolled view.
   rowClueGrid->SetSelectCell([this](int c, int r) {
     if (!SelectRowClueCell(c, r)) return false;

@@ -1,5 +1,6 @@
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "ui/CellPainting.h"
@@ -45,10 +46,21 @@ void MainWindow::DrawPictureCell(QPainter& painter, int col, int row, const QRec
   const bool framed = checked && std::find(differingCells_.begin(), differingCells_.end(),
                                            std::make_pair(row, col)) != differingCells_.end();
   if (framed) PaintDifferingCellFrame(painter, rect);
-  // A change still due at the next push stays due, so the push shows it. A
-  // framed cell has no look of its own: direct painting must draw it again.
-  const int index = ShownIndex(row, col);
-  const std::int16_t look = framed ? kUnknownLook : LookAfter(kUnknownLook, value);
+  // A framed cell has no look of its own: direct painting must draw it again.
+  NoteRendered(ShownIndex(row, col), framed ? kUnknownLook : LookAfter(kUnknownLook, value));
+}
+
+bool MainWindow::DrawPictureCellPixels(CanvasPixels& canvas, int col, int row, const QRect& rect) {
+  if (Holds(checkedPicture_, row, col)) return false;  // framed cells need the painter
+  if (!Holds(puzzle.Picture, row, col)) return true;
+  const std::uint8_t value = puzzle.Picture[row][col];
+  if (!PaintPictureCell(canvas, rect, value, puzzle, settings.ZeroCell)) return false;
+  NoteRendered(ShownIndex(row, col), LookAfter(kUnknownLook, value));
+  return true;
+}
+
+// A change still due at the next push stays due, so the push shows it.
+void MainWindow::NoteRendered(int index, std::int16_t look) {
   if (targetCells_[index] == drawnCells_[index]) {
     NoteNotBlank(index, look);
     targetCells_[index] = look;
@@ -96,7 +108,35 @@ void MainWindow::NoteNotBlank(int index, std::int16_t look) {
 
 void MainWindow::PaintCellDirect(int row, int col, std::uint8_t value) {
   if (!Holds(puzzle.Picture, row, col) || row >= puzzle.RowCount || col >= puzzle.ColCount) return;
-  const int index = ShownIndex(row, col);
+  PaintLookDirect(ShownIndex(row, col), value);
+}
+
+// The search redraws whole lines thousands of times; one call per line
+// keeps the per-cell work to a comparison for cells already showing their value.
+void MainWindow::PaintLineDirect(bool isRow, int index, const ByteGrid& picture) {
+  const int rows =
+      std::min({MatrixRows(puzzle.Picture), MatrixRows(picture), int(puzzle.RowCount)});
+  const int cols =
+      std::min({MatrixCols(puzzle.Picture), MatrixCols(picture), int(puzzle.ColCount)});
+  if (index < 0 || index >= (isRow ? rows : cols)) return;
+  ShownIndex(0, 0);
+  const int stride = puzzle.ColCount;
+  const bool backgroundKeepsLook = settings.ZeroCell != 0;
+  // The test of LookAfter(look, value) == look, for the cells that need nothing.
+  auto paint = [&](int cell, std::uint8_t value) {
+    const std::int16_t look = targetCells_[cell];
+    if (value == kBackground ? backgroundKeepsLook || IsCross(look) : look == value) return;
+    PaintLookDirect(cell, value);
+  };
+  if (isRow) {
+    const std::uint8_t* values = picture[index].data();
+    for (int c = 0; c < cols; ++c) paint(index * stride + c, values[c]);
+  } else {
+    for (int r = 0; r < rows; ++r) paint(r * stride + index, picture[r][index]);
+  }
+}
+
+void MainWindow::PaintLookDirect(int index, std::uint8_t value) {
   const std::int16_t look = LookAfter(targetCells_[index], value);
   if (targetCells_[index] == look) return;
   NoteNotBlank(index, look);
@@ -112,7 +152,8 @@ std::int16_t MainWindow::LookAfter(std::int16_t look, std::uint8_t value) const 
 void MainWindow::DrawChangedCells() {
   if (changedCells_.empty()) return;
   QImage& canvas = pictureGrid->CanvasToPaintDirect();
-  QRect area;
+  CanvasPixels pixels(canvas);
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
   for (const int index : changedCells_) {
     const std::int16_t look = targetCells_[index];
     std::int16_t& drawn = drawnCells_[index];
@@ -123,24 +164,30 @@ void MainWindow::DrawChangedCells() {
       continue;
     }
     const QRect rect = pictureGrid->CellRect(col, row);
-    area |= rect;
+    left = std::min(left, rect.left());
+    top = std::min(top, rect.top());
+    right = std::max(right, rect.right());
+    bottom = std::max(bottom, rect.bottom());
     const bool cross = IsCross(look);
     const std::int16_t under = cross ? look - kCrossOver : look;
     // The cross goes over what is there: the look under it first, if due.
     if (under == kBlankWhite && under != drawn) {
-      FillCellPixels(canvas, rect, qRgb(255, 255, 255));
+      pixels.Fill(rect, qRgb(255, 255, 255));
     } else if (under >= 0 && under != drawn) {
-      DrawDirect(canvas, rect, static_cast<std::uint8_t>(under));
+      DrawDirect(canvas, pixels, rect, static_cast<std::uint8_t>(under));
     }
-    if (cross) DrawDirect(canvas, rect, kBackground);
+    if (cross) DrawDirect(canvas, pixels, rect, kBackground);
     drawn = look;
   }
   changedCells_.clear();
-  unshownPicture_ |= area;
+  if (left <= right) unshownPicture_ |= QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-void MainWindow::DrawDirect(QImage& canvas, const QRect& rect, std::uint8_t value) {
-  if (PaintPictureCellDirect(canvas, rect, value, puzzle, settings.ZeroCell)) return;
+// The painter draws what the pixels cannot (the hatch); the canvas's pixels
+// stay where they are meanwhile, so pixels remains valid.
+void MainWindow::DrawDirect(QImage& canvas, CanvasPixels& pixels, const QRect& rect,
+                            std::uint8_t value) {
+  if (PaintPictureCellDirect(pixels, rect, value, puzzle, settings.ZeroCell)) return;
   QPainter painter(&canvas);
   PaintPictureCellDirect(painter, rect, value, puzzle, settings.ZeroCell);
 }
@@ -184,6 +231,7 @@ void MainWindow::PaceScreen() {
 }
 
 void MainWindow::ShowOnScreenNow() {
+  screenPacer_.Passed(frameClock_());
   DrawChangedCells();
   if (!unshownPicture_.isEmpty()) pictureGrid->ShowCanvas(unshownPicture_);
   unshownPicture_ = QRect();
@@ -191,5 +239,5 @@ void MainWindow::ShowOnScreenNow() {
   for (const auto& [panel, text] : unshownStatus_)
     statusPanels->SetPanelText(panel, QString::fromStdString(text));
   unshownStatus_.clear();
-  statusPanels->repaint();
+  statusPanels->RepaintChangedPanels();
 }

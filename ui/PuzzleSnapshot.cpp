@@ -17,8 +17,8 @@ bool SameColoursAndPicture(const Puzzle& a, const Puzzle& b) {
 // The texts of the cells inside cols x rows.
 StringGrid::CellTexts Shown(const StringGrid::CellTexts& texts, int cols, int rows) {
   StringGrid::CellTexts shown;
-  for (const auto& [cell, text] : texts)
-    if (cell.first < cols && cell.second < rows) shown.emplace(cell, text);
+  for (const auto& [cell, text] : texts.asKeyValueRange())
+    if (cell.first < cols && cell.second < rows) shown.insert(cell, text);
   return shown;
 }
 
@@ -37,8 +37,11 @@ bool SameFileContent(const PuzzleSnapshot& a, const PuzzleSnapshot& b) {
   if (!SameCounts(p, q) || !SameColoursAndPicture(p, q)) return false;
   if (!std::equal(p.Palette.begin(), p.Palette.begin() + p.ColorCount, q.Palette.begin()))
     return false;
-  return Shown(a.rowClueTexts, p.RowClueDepth, p.RowCount) ==
-             Shown(b.rowClueTexts, q.RowClueDepth, q.RowCount) &&
-         Shown(a.columnClueTexts, p.ColCount, p.ColumnClueDepth) ==
-             Shown(b.columnClueTexts, q.ColCount, q.ColumnClueDepth);
+  // The counts are the same: equal texts (most often shared ones) show the same.
+  return (a.rowClueTexts == b.rowClueTexts ||
+          Shown(a.rowClueTexts, p.RowClueDepth, p.RowCount) ==
+              Shown(b.rowClueTexts, q.RowClueDepth, q.RowCount)) &&
+         (a.columnClueTexts == b.columnClueTexts ||
+          Shown(a.columnClueTexts, p.ColCount, p.ColumnClueDepth) ==
+              Shown(b.columnClueTexts, q.ColCount, q.ColumnClueDepth));
 }

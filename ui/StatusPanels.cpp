@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 
@@ -43,12 +44,18 @@ QString StatusPanels::PanelText(int panel) const {
 void StatusPanels::SetPanelText(int panel, const QString& text) {
   if (panel < 0 || panel >= PanelCount() || panels_[panel].text == text) return;
   panels_[panel].text = text;
+  changed_ += PanelFrame(panel);
   update(PanelFrame(panel));
+}
+
+void StatusPanels::RepaintChangedPanels() {
+  if (!changed_.isEmpty()) repaint(changed_);
 }
 
 void StatusPanels::SetOwnerDrawn(int panel, bool ownerDrawn) {
   if (panel < 0 || panel >= PanelCount()) return;
   panels_[panel].ownerDrawn = ownerDrawn;
+  changed_ += PanelFrame(panel);
   update(PanelFrame(panel));
 }
 
@@ -66,12 +73,14 @@ QRect StatusPanels::PanelRect(int panel) const {
   return PanelFrame(panel).adjusted(1, 1, -1, -1);
 }
 
-void StatusPanels::paintEvent(QPaintEvent*) {
+void StatusPanels::paintEvent(QPaintEvent* e) {
+  changed_ -= e->region();
   QPainter painter(this);
   const QColor shadow = palette().color(QPalette::Dark);
   const QColor light = palette().color(QPalette::Light);
   for (int i = 0; i < PanelCount(); ++i) {
     const QRect frame = PanelFrame(i);
+    if (!e->region().intersects(frame)) continue;
     // A sunken frame: dark top and left, light bottom and right.
     painter.setPen(shadow);
     painter.drawLine(frame.topLeft(), frame.topRight());

@@ -1,4 +1,5 @@
 #pragma once
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -20,8 +21,11 @@ class StatusPanels : public QWidget {
   void FitPanelTo(int panel, const QString& widestText);
   int PanelCount() const { return static_cast<int>(panels_.size()); }
   QString PanelText(int panel) const;
-  // Repaints the panel later; call repaint() to show it at once.
+  // Repaints the panel later; call RepaintChangedPanels() to show it at once.
   void SetPanelText(int panel, const QString& text);
+  // Paints at once the panels changed since they were last painted, and only
+  // those: laying out a text costs more than the rest of the bar.
+  void RepaintChangedPanels();
   void SetOwnerDrawn(int panel, bool ownerDrawn);
   void SetDrawPanel(DrawPanelFn draw) { drawPanel_ = std::move(draw); }
   // The inside of a panel, within its sunken frame.
@@ -39,5 +43,6 @@ class StatusPanels : public QWidget {
   QRect PanelFrame(int panel) const;
 
   std::vector<Panel> panels_;
+  QRegion changed_;  // frames of the panels changed and not painted since
   DrawPanelFn drawPanel_;
 };

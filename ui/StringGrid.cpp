@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -65,16 +66,14 @@ void StringGrid::SetColor(const QColor& colour) {
   update();
 }
 
-QString StringGrid::Cell(int col, int row) const {
-  const auto it = texts_.find({col, row});
-  return it == texts_.end() ? QString() : it->second;
-}
+QString StringGrid::Cell(int col, int row) const { return texts_.value({col, row}); }
 
 void StringGrid::SetCell(int col, int row, const QString& text) {
-  if (text.isEmpty())
-    texts_.erase({col, row});
-  else
-    texts_[{col, row}] = text;
+  // Emptying an empty cell leaves texts shared with a copy as they are.
+  if (text.isEmpty() && texts_.contains({col, row}))
+    texts_.remove({col, row});
+  else if (!text.isEmpty())
+    texts_.insert({col, row}, text);
   if (col < colCount_ && row < rowCount_) UpdateCell(col, row);
 }
 
@@ -87,7 +86,7 @@ void StringGrid::SetAllTexts(CellTexts texts) {
 
 void StringGrid::ClearShownCells() {
   for (auto it = texts_.begin(); it != texts_.end();) {
-    const bool shown = it->first.first < colCount_ && it->first.second < rowCount_;
+    const bool shown = it.key().first < colCount_ && it.key().second < rowCount_;
     it = shown ? texts_.erase(it) : std::next(it);
   }
   update();
@@ -262,9 +261,17 @@ void StringGrid::EnsureCanvas() {
 
 void StringGrid::Render(const QRegion& area) {
   if (canvas_.isNull()) return;
-  QPainter painter(&canvas_);
-  painter.setClipRegion(area);
-  painter.fillRect(area.boundingRect(), background_);
+  // The painter is closed while cells are written straight into the pixels.
+  std::optional<QPainter> painter;
+  std::optional<CanvasPixels> pixels;
+  auto openPainter = [&]() -> QPainter& {
+    if (!painter) {
+      painter.emplace(&canvas_);
+      painter->setClipRegion(area);
+    }
+    return *painter;
+  };
+  openPainter().fillRect(area.boundingRect(), background_);
 
   const int pitchX = colWidth_ + lineWidth_;
   const int pitchY = rowHeight_ + lineWidth_;
@@ -272,18 +279,20 @@ void StringGrid::Render(const QRegion& area) {
   const int gridHeight = rowCount_ * pitchY;
   if (lineWidth_ > 0) {
     for (int c = 0; c < colCount_; ++c)
-      painter.fillRect(c * pitchX + colWidth_, 0, lineWidth_, gridHeight, lineColor_);
+      painter->fillRect(c * pitchX + colWidth_, 0, lineWidth_, gridHeight, lineColor_);
     for (int r = 0; r < rowCount_; ++r)
-      painter.fillRect(0, r * pitchY + rowHeight_, gridWidth, lineWidth_, lineColor_);
+      painter->fillRect(0, r * pitchY + rowHeight_, gridWidth, lineWidth_, lineColor_);
     // Drawn last, so that they run unbroken across the plain lines.
     for (int c = majorColsEvery_ - 1; majorColsEvery_ > 0 && c < colCount_; c += majorColsEvery_)
-      painter.fillRect(c * pitchX + colWidth_, 0, lineWidth_, gridHeight, majorLineColor_);
+      painter->fillRect(c * pitchX + colWidth_, 0, lineWidth_, gridHeight, majorLineColor_);
     for (int r = majorRowsEvery_ - 1; majorRowsEvery_ > 0 && r < rowCount_; r += majorRowsEvery_)
-      painter.fillRect(0, r * pitchY + rowHeight_, gridWidth, lineWidth_, majorLineColor_);
+      painter->fillRect(0, r * pitchY + rowHeight_, gridWidth, lineWidth_, majorLineColor_);
   }
 
   // Only the cells the damaged area touches are drawn again.
   const QRect bounds = area.boundingRect();
+  // An area of one rectangle tells cheaply which cells lie wholly inside it.
+  const QRect whole = area.rectCount() == 1 ? bounds : QRect();
   const int firstCol = std::max(0, bounds.left() / std::max(1, pitchX));
   const int lastCol = std::min(colCount_ - 1, bounds.right() / std::max(1, pitchX));
   const int firstRow = std::max(0, bounds.top() / std::max(1, pitchY));
@@ -292,14 +301,21 @@ void StringGrid::Render(const QRegion& area) {
     for (int r = firstRow; r <= lastRow; ++r)
       for (int c = firstCol; c <= lastCol; ++c) {
         const QRect cell = CellRect(c, r);
-        if (!area.intersects(cell)) continue;
-        painter.save();
-        painter.setClipRect(cell, Qt::IntersectClip);
-        drawCell_(painter, c, r, cell);
-        painter.restore();
+        if (drawCellPixels_ && whole.contains(cell)) {
+          painter.reset();
+          if (!pixels) pixels.emplace(canvas_);
+          if (drawCellPixels_(*pixels, c, r, cell)) continue;
+        } else if (!area.intersects(cell)) {
+          continue;
+        }
+        QPainter& cellPainter = openPainter();
+        cellPainter.save();
+        cellPainter.setClipRect(cell, Qt::IntersectClip);
+        drawCell_(cellPainter, c, r, cell);
+        cellPainter.restore();
       }
   }
-  if (area.intersects(CellRect(selCol_, selRow_))) DrawSelectionMarks(painter);
+  if (area.intersects(CellRect(selCol_, selRow_))) DrawSelectionMarks(openPainter());
 }
 
 void StringGrid::DrawSelectionMarks(QPainter& painter) {

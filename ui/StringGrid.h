@@ -1,12 +1,14 @@
 #pragma once
 #include <QColor>
 #include <QImage>
+#include <QMap>
 #include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <map>
 #include <utility>
+
+#include "ui/CanvasPixels.h"
 
 class QPainter;
 
@@ -62,8 +64,10 @@ class StringGrid : public QWidget {
   void SetCell(int col, int row, const QString& text);
   // Empties the cells inside the current shape only.
   void ClearShownCells();
-  // Every text the grid keeps, inside its shape and outside it, by (column, row).
-  using CellTexts = std::map<std::pair<int, int>, QString>;
+  // Every text the grid keeps, inside its shape and outside it, by (column,
+  // row). Implicitly shared: the undo history keeps a copy after every edit
+  // and build, which costs nothing until one side changes.
+  using CellTexts = QMap<std::pair<int, int>, QString>;
   const CellTexts& AllTexts() const { return texts_; }
   // Replaces every text at once; an edit in progress ends keeping the new text.
   void SetAllTexts(CellTexts texts);
@@ -81,6 +85,13 @@ class StringGrid : public QWidget {
   QPoint CellAt(const QPoint& pos) const;
 
   void SetDrawCell(DrawCellFn draw) { drawCell_ = std::move(draw); }
+  // Optional: draws a cell lying wholly in the repainted area straight into
+  // the canvas's pixels, where the cell holds the grid's background, or
+  // returns false to leave it to DrawCell. A grid of thousands of plain
+  // cells renders much faster without a painter state per cell.
+  using DrawCellPixelsFn =
+      std::function<bool(CanvasPixels& canvas, int col, int row, const QRect& rect)>;
+  void SetDrawCellPixels(DrawCellPixelsFn draw) { drawCellPixels_ = std::move(draw); }
   void SetSelectCell(SelectCellFn select) { selectCell_ = std::move(select); }
 
   void RenderNow();
@@ -136,6 +147,7 @@ class StringGrid : public QWidget {
   bool editing_ = false;
   QString textBeforeEdit_;
   DrawCellFn drawCell_;
+  DrawCellPixelsFn drawCellPixels_;
   SelectCellFn selectCell_;
   QImage canvas_;
   QRegion direct_;  // painted straight onto the canvas and not yet shown

@@ -139,6 +139,8 @@ TEST_F(MainWindowPaintTest, DirectPaintingReachesTheScreenAtTheEndOfItsMomentWit
 }
 
 TEST_F(MainWindowPaintTest, DirectRuleDrawsCrossOverWhatIsThereAndNothingElseForBackground) {
+  std::uint32_t now = 0;  // every look a frame on: each step reaches the canvas
+  form.SetFrameClock([&now] { return now += FramePacer::kFrameMs; });
   puzzle.Palette[1] = 0x000000FF;
   puzzle.Picture[0][0] = 1;
   puzzle.Picture[0][1] = 1;
@@ -227,4 +229,79 @@ TEST_F(MainWindowPaintTest, APushShowsEachCellsLatestLookWhateverWasPaintedWithi
     EXPECT_EQ(pushed.pixelColor(crossed.left() + 3, crossed.top()), kQWhite);
     EXPECT_EQ(count(4, kQBlack), 64);
   }
+}
+
+namespace {
+// Every value a picture cell can hold, spread over the 8 x 10 picture.
+void FillWithEveryValue(Puzzle& puzzle, int shift) {
+  const std::uint8_t values[] = {kBackground, 1, 2, 7, kUndetermined};
+  for (int r = 0; r < puzzle.RowCount; ++r)
+    for (int c = 0; c < puzzle.ColCount; ++c)
+      puzzle.Picture[r][c] = values[(r * 3 + c + shift) % 5];
+}
+}  // namespace
+
+// A repaint writes plain cells straight into the grid's pixels: fills, the
+// hatch of "no colour" (an empty entry, or a value at or above the count),
+// the background's cross or white, each as the painter draws it, also where
+// the repainted area cuts cells.
+TEST_F(MainWindowPaintTest, RepaintsWithoutThePainterDrawWhatThePainterDraws) {
+  form.show();
+  QApplication::processEvents();
+  puzzle.ColorCount = 3;
+  puzzle.Palette[1] = 0x000000FF;
+  puzzle.Palette[2] = kNoColor;
+  puzzle.Palette[kUndetermined] = 0x00C0C0C0;
+  const QRect cuttingCells(5, 4, 30, 22);
+  auto paintings = [&] {
+    std::vector<QImage> shots;
+    for (std::uint8_t zeroCell : {0, 1, 2}) {
+      settings.ZeroCell = zeroCell;
+      FillWithEveryValue(puzzle, 0);
+      form.RepaintPicture();
+      shots.push_back(form.pictureGrid->Canvas());
+      FillWithEveryValue(puzzle, 1);
+      form.pictureGrid->repaint(cuttingCells);
+      shots.push_back(form.pictureGrid->Canvas());
+    }
+    return shots;
+  };
+  const std::vector<QImage> withPixels = paintings();
+  form.pictureGrid->SetDrawCellPixels({});
+  const std::vector<QImage> withPainter = paintings();
+  ASSERT_EQ(withPixels.size(), withPainter.size());
+  for (std::size_t i = 0; i < withPixels.size(); ++i)
+    EXPECT_EQ(withPixels[i], withPainter[i]) << "zero cell " << i / 2 << (i % 2 ? ", cut" : "");
+  EXPECT_NE(withPixels[0], withPixels[1]);
+  EXPECT_EQ(CountPixels(withPixels[0], form.pictureGrid->CellRect(1, 0), kQRed), 64);
+}
+
+// The search redraws whole lines: one call per line shows what painting the
+// line cell by cell shows, blanked cells of the line taking their colour again.
+TEST_F(MainWindowPaintTest, ALinePaintedInOneCallLooksAsPaintedCellByCell) {
+  std::uint32_t now = 0;  // every look a frame on: each step reaches the canvas
+  form.SetFrameClock([&now] { return now += FramePacer::kFrameMs; });
+  puzzle.ColorCount = 3;
+  puzzle.Palette[kUndetermined] = 0x00C0C0C0;
+  settings.ZeroCell = 0;
+  QImage shown[2];
+  QImage blanked;
+  for (const bool inOneCall : {false, true}) {
+    FillWithEveryValue(puzzle, 0);
+    form.RepaintPicture();
+    form.BlankUndetermined();
+    blanked = form.pictureGrid->Canvas();
+    FillWithEveryValue(puzzle, 2);
+    if (inOneCall) {
+      form.PaintLineDirect(true, 1, puzzle.Picture);
+      form.PaintLineDirect(false, 2, puzzle.Picture);
+    } else {
+      for (int c = 0; c < puzzle.ColCount; ++c) form.PaintCellDirect(1, c, puzzle.Picture[1][c]);
+      for (int r = 0; r < puzzle.RowCount; ++r) form.PaintCellDirect(r, 2, puzzle.Picture[r][2]);
+    }
+    form.ShowPainting();
+    shown[inOneCall] = form.pictureGrid->Canvas();
+  }
+  EXPECT_NE(shown[0], blanked);
+  EXPECT_EQ(shown[1], shown[0]);
 }
