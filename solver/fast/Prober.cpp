@@ -74,6 +74,9 @@ Prober::Outcome Prober::ProbeCell(int cell, bool& changed) {
 }
 
 Prober::Outcome Prober::Run() {
+  const std::uint64_t idleBudget =
+      kIdleLinesPerCell * static_cast<std::uint64_t>(grid_.CellCount());
+  std::uint64_t linesAtLastChange = propagator_.LinesSolved();
   for (bool changedInRound = true; changedInRound;) {
     changedInRound = false;
     for (int cell = 0; cell < grid_.CellCount(); ++cell) {
@@ -81,6 +84,8 @@ Prober::Outcome Prober::Run() {
       bool changed = false;
       const Outcome outcome = ProbeCell(cell, changed);
       if (outcome != Outcome::Done) return outcome;
+      if (changed) linesAtLastChange = propagator_.LinesSolved();
+      if (propagator_.LinesSolved() - linesAtLastChange > idleBudget) return Outcome::Done;
       changedInRound = changedInRound || changed;
     }
   }

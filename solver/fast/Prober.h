@@ -7,10 +7,16 @@
 // Probing: each colour an undetermined cell may take is tried in turn and
 // propagated. A colour that leads to a contradiction is removed from the
 // cell; what every surviving colour agrees on (the union, per cell, of what
-// each trial left) is kept. Repeats until a whole round changes nothing.
+// each trial left) is kept. Repeats until a whole round changes nothing,
+// or until probing has spent kIdleLinesPerCell line solutions per cell
+// without narrowing anything: then the SAT search, which is complete
+// anyway, takes over (on random pictures with many solutions probing
+// rarely gains anything and a round costs millions of line solutions).
 class Prober {
  public:
   enum class Outcome { Done, Contradiction, Stopped };
+
+  static constexpr std::uint64_t kIdleLinesPerCell = 20;
 
   Prober(GridState& grid, Propagator& propagator);
   Outcome Run();
