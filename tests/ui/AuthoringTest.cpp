@@ -138,7 +138,8 @@ TEST_F(AuthoringTest, CheckTellsUniqueNoneAndTheContradiction) {
   };
   const Case cases[] = {
       {{"1.", "11"}, {}, QStringLiteral("Решение единственное")},
-      // The fast engine finds the contradiction in column 1 first.
+      // The check solves with the fast engine, which meets the contradiction
+      // in the column here.
       {{"11", "1."}, {{1, 2}}, QStringLiteral("Решений нет: столбец 1, отрезок 0")},
       {{"11", "1."}, {{0, 1}}, QStringLiteral("Решений нет: столбец 1, отрезок 0")},
   };
@@ -160,9 +161,9 @@ TEST_F(AuthoringTest, CheckTellsUniqueNoneAndTheContradiction) {
   }
 }
 
-// A published puzzle whose solutions differ in two independent swaps: the
-// check of the opened file marks where the first two solutions the engine
-// finds differ, one swap or both.
+// A published puzzle whose solutions differ in two swaps: the check of the
+// opened file marks the cells where the first two solutions the fast engine
+// finds differ, here both swaps.
 TEST_F(AuthoringTest, CheckOfAnOpenedFileWithSeveralSolutions) {
   const QString path = QStringLiteral(TESSELLON_SHARED_DIR "/corpus/tsn/pynogram__xmas.tsn");
   if (!QFileInfo::exists(path)) GTEST_SKIP() << "no corpus";
@@ -170,13 +171,10 @@ TEST_F(AuthoringTest, CheckOfAnOpenedFileWithSeveralSolutions) {
   prompter.AcceptMessage();
   form.checkUniquenessAction->trigger();
   EXPECT_EQ(prompter.Texts(), std::vector<QString>{QStringLiteral("Решений несколько")});
-  const std::vector<std::pair<int, int>> upper = {{11, 15}, {11, 16}, {11, 17}, {11, 18},
-                                                  {13, 15}, {13, 16}, {13, 17}, {13, 18}};
-  const std::vector<std::pair<int, int>> lower = {{18, 8}, {18, 9}, {19, 8}, {19, 9}};
-  std::vector<std::pair<int, int>> both = upper;
-  both.insert(both.end(), lower.begin(), lower.end());
-  const auto marked = form.MarkedDifferingCells();
-  EXPECT_TRUE(marked == upper || marked == lower || marked == both) << marked.size();
+  const std::vector<std::pair<int, int>> swaps = {{11, 15}, {11, 16}, {11, 17}, {11, 18},
+                                                  {13, 15}, {13, 16}, {13, 17}, {13, 18},
+                                                  {18, 8},  {18, 9},  {19, 8},  {19, 9}};
+  EXPECT_EQ(form.MarkedDifferingCells(), swaps);
   EXPECT_FALSE(form.history->IsModified());
 }
 
