@@ -46,9 +46,9 @@ export DISPLAY=":$number"
 wait_for 100 xprop -root || { echo "Xvfb did not answer"; cat "$work/xvfb.log"; exit 1; }
 openbox >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-wait_for 100 xprop -root _NET_SUPPORTING_WM_CHECK -notype \
+wait_for 300 xprop -root _NET_SUPPORTING_WM_CHECK -notype \
   || { echo "openbox did not start"; cat "$work/openbox.log"; exit 1; }
-wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
+wait_for 300 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
   || { echo "openbox did not start"; exit 1; }
 
 # Settings of an earlier run: every value present, no intro, a placement away
