@@ -10,7 +10,7 @@ using CellRows = std::vector<std::vector<int>>;
 
 // Each cell coloured with probability `density`, in a colour 1 .. colors-1
 // drawn evenly. The diagonal is never background, so no line is left without
-// a clue (the specified build refuses such a line).
+// a clue (the step-by-step build refuses such a line).
 inline CellRows RandomPicture(int rows, int cols, int colors, double density, unsigned seed) {
   std::mt19937 random(seed);
   std::uniform_real_distribution<double> unit(0, 1);

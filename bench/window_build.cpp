@@ -27,6 +27,7 @@
 
 #include "cli/PuzzleFile.h"
 #include "cli/SolveFile.h"
+#include "solver/SolverMessages.h"
 #include "ui/AppState.h"
 #include "ui/MainWindow.h"
 #include "ui/Prompter.h"
@@ -36,7 +37,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-const char* const kNextVariantQuestion = "Найти следующий вариант?";
 const char* const kDegreeNames[] = {"полная", "частичная", "средняя", "отсутствует"};
 
 struct Options {
@@ -75,7 +75,7 @@ class BenchPrompter : public Prompter {
   BenchPrompter(QString path, unsigned solutions) : path_(std::move(path)), wanted_(solutions) {}
   void ShowMessage(const QString& text) override { lastMessage = text; }
   bool Confirm(const QString& text) override {
-    if (text != QString::fromUtf8(kNextVariantQuestion)) return true;
+    if (text != QString::fromStdString(NextVariantQuestion())) return true;
     ++seen;
     return wanted_ == 0 || seen < wanted_;
   }

@@ -11,12 +11,12 @@
 #include "io/PuzzleDraft.h"
 #include "io/PuzzleFormats.h"
 #include "solver/Build.h"
+#include "solver/SolverMessages.h"
 
 namespace {
 
 constexpr int kLineBudget = 4000;
 constexpr int kMaxSolutions = 4;
-const char* const kNextVariantQuestion = "Найти следующий вариант?";
 
 bool SameClues(const ClueLine& a, const ClueLine& b) {
   if (a.size() != b.size()) return false;
@@ -72,7 +72,7 @@ class CheckingHost : public SolverHost {
   void BlankUndetermined() override {}
   void SetStatusText(int, const std::string&) override {}
   bool Confirm(const std::string& text) override {
-    if (text == kNextVariantQuestion) {
+    if (text == NextVariantQuestion()) {
       CheckSolution(puzzle_.Picture);
       return ++solutions_ < kMaxSolutions;
     }

@@ -44,12 +44,20 @@ xvfb_pid=$!
 number="$(timeout 20 head -n 1 "$work/display")" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$number"
 wait_for 100 xprop -root || { echo "Xvfb did not answer"; cat "$work/xvfb.log"; exit 1; }
-openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wait_for 300 xprop -root _NET_SUPPORTING_WM_CHECK -notype \
-  || { echo "openbox did not start"; cat "$work/openbox.log"; exit 1; }
-wait_for 300 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
-  || { echo "openbox did not start"; exit 1; }
+# openbox now and then never announces itself on a busy machine; a fresh
+# start is then tried, up to three in all.
+wm_announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+for attempt in 1 2 3; do
+  openbox >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  if wait_for 150 wm_announced; then break; fi
+  echo "openbox did not announce itself (attempt $attempt):"
+  cat "$work/openbox.log"
+  kill "$wm_pid" 2>/dev/null || true
+  wait "$wm_pid" 2>/dev/null || true
+  wm_pid=""
+done
+[[ -n "$wm_pid" ]] || { echo "openbox did not start"; exit 1; }
 
 # Settings of an earlier run: every value present, no intro, a placement away
 # from the screen's edges.

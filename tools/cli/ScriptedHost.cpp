@@ -1,13 +1,13 @@
 #include "cli/ScriptedHost.h"
 
-const char* const kNextVariantQuestion = "Найти следующий вариант?";
+#include "solver/SolverMessages.h"
 
 ScriptedHost::ScriptedHost(const Puzzle& puzzle, std::uint64_t maxSolutions,
                            SolveListener& listener)
     : puzzle_(puzzle), maxSolutions_(maxSolutions), listener_(listener) {}
 
 bool ScriptedHost::Confirm(const std::string& text) {
-  if (text != kNextVariantQuestion) {
+  if (text != NextVariantQuestion()) {
     // A trace confirmation: the build goes on line after line.
     listener_.OnTrace(text);
     return true;

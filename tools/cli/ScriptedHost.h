@@ -50,6 +50,3 @@ class ScriptedHost : public SolverHost {
   std::uint64_t solutions_ = 0;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
-
-// The question the search asks after each solution it shows.
-extern const char* const kNextVariantQuestion;
