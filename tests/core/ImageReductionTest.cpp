@@ -8,6 +8,7 @@
 
 #include "model/ImageReduction.h"
 #include "model/PictureClues.h"
+#include "support/GridText.h"
 
 namespace {
 
@@ -91,16 +92,6 @@ std::vector<RgbColor> CellsOf(const std::vector<std::string>& rows) {
   return cells;
 }
 
-std::vector<std::string> PictureText(const ByteGrid& picture) {
-  std::vector<std::string> rows;
-  for (const ByteRow& row : picture) {
-    std::string line;
-    for (std::uint8_t v : row) line += char('0' + v);
-    rows.push_back(line);
-  }
-  return rows;
-}
-
 TEST(ImageReductionTest, ReductionKeepsFewColoursExactlyAndMergesCloseOnes) {
   struct Case {
     std::vector<std::string> cells;
@@ -127,7 +118,7 @@ TEST(ImageReductionTest, ReductionKeepsFewColoursExactlyAndMergesCloseOnes) {
     const int rows = int(c.cells.size()), cols = int(c.cells[0].size());
     const ReducedPicture reduced = ReduceColors(CellsOf(c.cells), rows, cols, c.maxColors);
     EXPECT_EQ(reduced.Palette, c.palette) << c.cells[0];
-    EXPECT_EQ(PictureText(reduced.Picture), c.picture) << c.cells[0];
+    EXPECT_EQ(GridRows(reduced.Picture), c.picture) << c.cells[0];
   }
 }
 
@@ -139,7 +130,7 @@ TEST(ImageReductionTest, ALargeGroupOfNearColoursIsNotCutThrough) {
   for (int k = 0; k < 3; ++k) cells.push_back(kBlack);
   const ReducedPicture reduced = ReduceColors(cells, 1, 10, 2);
   EXPECT_EQ(reduced.Palette, (std::vector<RgbColor>{MakeColor(252, 252, 252), kBlack}));
-  EXPECT_EQ(PictureText(reduced.Picture), std::vector<std::string>{"0000000111"});
+  EXPECT_EQ(GridRows(reduced.Picture), std::vector<std::string>{"0000000111"});
 }
 
 TEST(ImageReductionTest, ManyColoursReduceToTheLimitWithEveryEntryUsed) {

@@ -17,6 +17,17 @@ inline ByteGrid GridOf(const std::vector<std::string>& rows) {
   return m;
 }
 
+// The rows of text GridOf reads back into the same matrix.
+inline std::vector<std::string> GridRows(const ByteGrid& m) {
+  std::vector<std::string> rows;
+  for (const ByteRow& line : m) {
+    std::string row;
+    for (std::uint8_t v : line) row += v == 255 ? '?' : static_cast<char>('0' + v);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 // One text line per clue-grid row, cells joined by "|".
 inline std::vector<std::string> Joined(const std::vector<std::vector<std::string>>& cells) {
   std::vector<std::string> out;

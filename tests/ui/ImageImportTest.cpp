@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/GridText.h"
 #include "support/MainWindowFixture.h"
 #include "ui/DialogFixture.h"
 #include "ui/EditHistory.h"
@@ -135,17 +136,6 @@ QByteArray BmpHeader(int width, int height) {
   return bmp;
 }
 
-// A picture's values as text, one digit a cell.
-std::vector<std::string> PictureText(const ByteGrid& picture) {
-  std::vector<std::string> rows;
-  for (const ByteRow& row : picture) {
-    std::string line;
-    for (std::uint8_t v : row) line += char('0' + v);
-    rows.push_back(line);
-  }
-  return rows;
-}
-
 std::vector<std::string> GridTexts(const StringGrid& grid) {
   std::vector<std::string> texts;
   for (int row = 0; row < grid.RowCount(); ++row) {
@@ -224,7 +214,7 @@ TEST_F(ImageImportTest, PngGivesExactlyItsPicturePaletteAndCluesAsOneUndoStep) {
   EXPECT_EQ(importDialog.imageSizeLabel->text(), QStringLiteral("Изображение: 6 x 4 точек"));
   EXPECT_EQ(puzzle.RowCount, 4);
   EXPECT_EQ(puzzle.ColCount, 6);
-  EXPECT_EQ(PictureText(puzzle.Picture), kPicture);
+  EXPECT_EQ(GridRows(puzzle.Picture), kPicture);
   EXPECT_EQ(Palette(), kPalette);
   EXPECT_EQ(GridTexts(*form.rowClueGrid),
             (std::vector<std::string>{"- 2 2", "1 1 1", "- 3 3", "- - -"}));
@@ -274,7 +264,7 @@ TEST_F(ImageImportTest, EveryFormatReadsTheSamePicture) {
     });
     form.importPictureAction->trigger();
     EXPECT_TRUE(prompter.Texts().empty()) << c.name.toStdString();
-    EXPECT_EQ(PictureText(puzzle.Picture), kPicture) << c.name.toStdString();
+    EXPECT_EQ(GridRows(puzzle.Picture), kPicture) << c.name.toStdString();
     ASSERT_EQ(puzzle.ColorCount, kPalette.size()) << c.name.toStdString();
     for (size_t i = 0; i < kPalette.size(); ++i)
       for (auto channel : {RedOf, GreenOf, BlueOf})
@@ -295,7 +285,7 @@ TEST_F(ImageImportTest, FewerColoursMergeTheDarkOnesAndTheColumnsFollowTheRows) 
   form.importPictureAction->trigger();
   EXPECT_EQ(puzzle.ColorCount, 2);
   EXPECT_EQ(puzzle.Palette[0], kWhite);
-  EXPECT_EQ(PictureText(puzzle.Picture),
+  EXPECT_EQ(GridRows(puzzle.Picture),
             (std::vector<std::string>{"110110", "100101", "111111", "000000"}));
 }
 
