@@ -13,6 +13,7 @@
 
 #include "cli/PuzzleFile.h"
 #include "cli/SolveFile.h"
+#include "support/ClueLines.h"
 
 namespace fs = std::filesystem;
 
@@ -53,39 +54,6 @@ Answer AnswerOf(SolveStatus status) {
     default:
       return Answer::Other;
   }
-}
-
-// A line's runs of one colour as (length, colour), in order.
-std::vector<std::pair<int, int>> RunsOf(const std::vector<int>& cells) {
-  std::vector<std::pair<int, int>> runs;
-  for (std::size_t p = 0; p < cells.size();) {
-    std::size_t e = p;
-    while (e < cells.size() && cells[e] == cells[p]) ++e;
-    if (cells[p] != 0) runs.emplace_back(static_cast<int>(e - p), cells[p]);
-    p = e;
-  }
-  return runs;
-}
-
-// Whether the picture has exactly the puzzle's clues in every line.
-bool FulfilsClues(const Puzzle& puzzle, const ByteGrid& picture) {
-  for (int r = 0; r < puzzle.RowCount; ++r) {
-    std::vector<std::pair<int, int>> clues;
-    for (int k = 0; k < puzzle.RowClueDepth; ++k)
-      if (puzzle.RowNumbers[r][k])
-        clues.emplace_back(puzzle.RowNumbers[r][k], puzzle.RowColors[r][k]);
-    if (RunsOf(std::vector<int>(picture[r].begin(), picture[r].end())) != clues) return false;
-  }
-  for (int c = 0; c < puzzle.ColCount; ++c) {
-    std::vector<std::pair<int, int>> clues;
-    for (int k = 0; k < puzzle.ColumnClueDepth; ++k)
-      if (puzzle.ColNumbers[k][c])
-        clues.emplace_back(puzzle.ColNumbers[k][c], puzzle.ColColors[k][c]);
-    std::vector<int> column;
-    for (const ByteRow& row : picture) column.push_back(row[c]);
-    if (RunsOf(column) != clues) return false;
-  }
-  return true;
 }
 
 class EngineAgreement : public ::testing::TestWithParam<std::string> {};

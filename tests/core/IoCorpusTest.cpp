@@ -9,6 +9,7 @@
 #include "io/PuzzleDraft.h"
 #include "io/PuzzleFormats.h"
 #include "io/TsnFormat.h"
+#include "support/ClueLines.h"
 
 namespace fs = std::filesystem;
 
@@ -21,24 +22,6 @@ std::string IdOf(const fs::path& relative) {
   std::string id;
   for (const auto& part : relative.parent_path()) id += part.string() + "__";
   return id + relative.stem().string();
-}
-
-// Clue numbers and colours of one line, read from the placed grids.
-std::vector<std::pair<int, int>> LineClues(const Puzzle& p, bool row, int index) {
-  std::vector<std::pair<int, int>> clues;
-  const int count = row ? p.RowClueDepth : p.ColumnClueDepth;
-  for (int k = 0; k < count; ++k) {
-    const int n = row ? p.RowNumbers[index][k] : p.ColNumbers[k][index];
-    const int c = row ? p.RowColors[index][k] : p.ColColors[k][index];
-    if (n) clues.push_back({n, c});
-  }
-  return clues;
-}
-
-std::vector<std::pair<int, int>> AsPairs(const ClueLine& line) {
-  std::vector<std::pair<int, int>> out;
-  for (const Clue& c : line) out.push_back({c.Number, c.Color});
-  return out;
 }
 
 TEST(IoCorpus, ForeignFilesMatchTheirNativeTwins) {
