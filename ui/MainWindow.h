@@ -339,11 +339,11 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   // or a full repaint.
   std::vector<std::int16_t> drawnCells_;
   std::vector<std::int16_t> targetCells_;
+  // Per cell, a value whose painting would leave its target as it is (or
+  // none): lets a redrawn line skip its unchanged cells without decoding looks.
+  std::vector<std::uint8_t> keptValues_;
   // Every cell whose target differs from its pixels (some entries stale).
   std::vector<int> changedCells_;
-  // Cells whose target may be something other than the undetermined white
-  // (some entries stale), so that blanking visits what was painted, not the grid.
-  std::vector<int> notBlankCells_;
   QRect unshownPicture_;
   std::map<int, std::string> unshownStatus_;  // panel texts not yet on the bar
   FramePacer screenPacer_;
@@ -357,7 +357,6 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   void PaintLookDirect(int index, std::uint8_t value);
   // A render from the record drew the cell with look.
   void NoteRendered(int index, std::int16_t look);
-  void NoteNotBlank(int index, std::int16_t look);
   // The look of a cell showing look once value is painted straight over it.
   std::int16_t LookAfter(std::int16_t look, std::uint8_t value) const;
   void DrawChangedCells();

@@ -1,6 +1,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <utility>
 
 #include "ui/CellPainting.h"
@@ -17,6 +18,17 @@ constexpr std::int16_t kUnknownLook = -1;
 constexpr std::int16_t kBlankWhite = -2;
 constexpr std::int16_t kCrossOver = 1024;  // added to the look under the cross
 bool IsCross(std::int16_t look) { return look >= kCrossOver / 2; }
+// No value is known to leave the cell's target as it is. Picture values of a
+// build are colours below 128 or undetermined, never this.
+constexpr std::uint8_t kNoKeptValue = 254;
+
+// Whether eight picture values equal eight kept values, in one comparison.
+bool SameEight(const std::uint8_t* values, const std::uint8_t* kept) {
+  std::uint64_t a, b;
+  std::memcpy(&a, values, sizeof a);
+  std::memcpy(&b, kept, sizeof b);
+  return a == b;
+}
 
 // The record may be released (at close) or reshaped before the grids follow;
 // a cell outside the matrix is then left as the grid painted it.
@@ -62,7 +74,7 @@ bool MainWindow::DrawPictureCellPixels(CanvasPixels& canvas, int col, int row, c
 // A change still due at the next push stays due, so the push shows it.
 void MainWindow::NoteRendered(int index, std::int16_t look) {
   if (targetCells_[index] == drawnCells_[index]) {
-    NoteNotBlank(index, look);
+    if (targetCells_[index] != look) keptValues_[index] = kNoKeptValue;
     targetCells_[index] = look;
   }
   drawnCells_[index] = look;
@@ -89,21 +101,16 @@ void MainWindow::ForgetCellLooks() {
   const std::size_t cells = static_cast<std::size_t>(puzzle.RowCount) * puzzle.ColCount;
   drawnCells_.assign(cells, kUnknownLook);
   targetCells_.assign(cells, kUnknownLook);
+  keptValues_.assign(cells, kNoKeptValue);
   changedCells_.clear();
-  notBlankCells_.resize(cells);
-  for (std::size_t i = 0; i < cells; ++i) notBlankCells_[i] = static_cast<int>(i);
 }
 
 void MainWindow::SetTarget(int index, std::int16_t look) {
   std::int16_t& target = targetCells_[index];
   // A cell whose target already differs from its pixels is listed.
   if (target == drawnCells_[index] && look != target) changedCells_.push_back(index);
+  if (look != target) keptValues_[index] = kNoKeptValue;
   target = look;
-}
-
-void MainWindow::NoteNotBlank(int index, std::int16_t look) {
-  if (targetCells_[index] == kUndetermined && look != kUndetermined)
-    notBlankCells_.push_back(index);
 }
 
 void MainWindow::PaintCellDirect(int row, int col, std::uint8_t value) {
@@ -111,8 +118,9 @@ void MainWindow::PaintCellDirect(int row, int col, std::uint8_t value) {
   PaintLookDirect(ShownIndex(row, col), value);
 }
 
-// The search redraws whole lines thousands of times; one call per line
-// keeps the per-cell work to a comparison for cells already showing their value.
+// The engine redraws whole lines thousands of times, mostly over cells that
+// already show their value: a cell whose kept value is the one painted needs
+// nothing, and a row compares eight of them at once.
 void MainWindow::PaintLineDirect(bool isRow, int index, const ByteGrid& picture) {
   const int rows =
       std::min({MatrixRows(puzzle.Picture), MatrixRows(picture), int(puzzle.RowCount)});
@@ -121,26 +129,31 @@ void MainWindow::PaintLineDirect(bool isRow, int index, const ByteGrid& picture)
   if (index < 0 || index >= (isRow ? rows : cols)) return;
   ShownIndex(0, 0);
   const int stride = puzzle.ColCount;
-  const bool backgroundKeepsLook = settings.ZeroCell != 0;
-  // The test of LookAfter(look, value) == look, for the cells that need nothing.
+  const std::uint8_t* kept = keptValues_.data();
   auto paint = [&](int cell, std::uint8_t value) {
-    const std::int16_t look = targetCells_[cell];
-    if (value == kBackground ? backgroundKeepsLook || IsCross(look) : look == value) return;
-    PaintLookDirect(cell, value);
+    if (kept[cell] != value) PaintLookDirect(cell, value);
   };
   if (isRow) {
     const std::uint8_t* values = picture[index].data();
-    for (int c = 0; c < cols; ++c) paint(index * stride + c, values[c]);
+    const int first = index * stride;
+    int c = 0;
+    for (; c + 8 <= cols; c += 8) {
+      if (SameEight(values + c, kept + first + c)) continue;
+      for (int k = c; k < c + 8; ++k) paint(first + k, values[k]);
+    }
+    for (; c < cols; ++c) paint(first + c, values[c]);
   } else {
     for (int r = 0; r < rows; ++r) paint(r * stride + index, picture[r][index]);
   }
 }
 
+// Painting one value is idempotent, so once painted (or found to change
+// nothing) the value is kept: painting it again is skipped until something
+// else sets the cell's target.
 void MainWindow::PaintLookDirect(int index, std::uint8_t value) {
   const std::int16_t look = LookAfter(targetCells_[index], value);
-  if (targetCells_[index] == look) return;
-  NoteNotBlank(index, look);
-  SetTarget(index, look);
+  if (targetCells_[index] != look) SetTarget(index, look);
+  keptValues_[index] = value;
 }
 
 std::int16_t MainWindow::LookAfter(std::int16_t look, std::uint8_t value) const {
@@ -194,25 +207,34 @@ void MainWindow::DrawDirect(QImage& canvas, CanvasPixels& pixels, const QRect& r
 
 void MainWindow::ShowPainting() { PaceScreen(); }
 
+// The search blanks after every return to a saved state, thousands of times
+// a second. When the undetermined value's palette colour is plain white, a
+// cell whose kept value is its picture value needs nothing: a decided cell,
+// or an undetermined one already showing that white; rows then compare
+// eight such cells at once.
 void MainWindow::BlankUndetermined() {
-  // A cell showing the undetermined value is already white when that value's
-  // palette colour is plain white.
   const bool undeterminedIsWhite = puzzle.Palette[kUndetermined] == kWhite;
   const std::int16_t blank = undeterminedIsWhite ? kUndetermined : kBlankWhite;
   const int rows = std::min<int>(puzzle.RowCount, MatrixRows(puzzle.Picture));
   const int cols = std::min<int>(puzzle.ColCount, MatrixCols(puzzle.Picture));
   if (rows > 0 && cols > 0) ShownIndex(0, 0);
-  std::size_t kept = 0;
-  for (const int index : notBlankCells_) {
-    if (undeterminedIsWhite && targetCells_[index] == kUndetermined) continue;  // stale
-    const int r = index / puzzle.ColCount, c = index % puzzle.ColCount;
-    if (r < rows && c < cols && puzzle.Picture[r][c] == kUndetermined) {
-      if (targetCells_[index] != blank) SetTarget(index, blank);
-      if (undeterminedIsWhite) continue;
+  auto blankCell = [&](int index, std::uint8_t value) {
+    if (value != kUndetermined) return;
+    if (targetCells_[index] != blank) SetTarget(index, blank);
+    // Painting the undetermined value over its own white changes nothing.
+    if (undeterminedIsWhite) keptValues_[index] = kUndetermined;
+  };
+  for (int r = 0; r < rows; ++r) {
+    const std::uint8_t* values = puzzle.Picture[r].data();
+    const int first = r * puzzle.ColCount;
+    const std::uint8_t* kept = keptValues_.data() + first;
+    int c = 0;
+    for (; c + 8 <= cols; c += 8) {
+      if (undeterminedIsWhite && SameEight(values + c, kept + c)) continue;
+      for (int k = c; k < c + 8; ++k) blankCell(first + k, values[k]);
     }
-    notBlankCells_[kept++] = index;
+    for (; c < cols; ++c) blankCell(first + c, values[c]);
   }
-  notBlankCells_.resize(kept);
   PaceScreen();
 }
 
