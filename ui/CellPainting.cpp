@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "ui/ClueFont.h"
 #include "ui/ColorPaint.h"
@@ -53,8 +54,26 @@ void DrawBackgroundCross(QPainter& painter, const QRect& rect) {
 namespace {
 QRgb Pixel(RgbColor value) { return qRgb(RedOf(value), GreenOf(value), BlueOf(value)); }
 
+// The cross's pixels from the cell's top-left corner. The line walk depends
+// only on the cell's size, and the cells of a grid share one: it runs once
+// per size, not for each of the thousands of cells a build paints.
+const PixelPattern& CrossPattern(const QSize& size) {
+  static QSize walked;
+  static PixelPattern cross;
+  if (size != walked) {
+    cross.offsets.clear();
+    cross.bounds = QRect();
+    CrossPixels(QRect(QPoint(0, 0), size), [](int x, int y) {
+      cross.offsets.emplace_back(x, y);
+      cross.bounds |= QRect(x, y, 1, 1);
+    });
+    walked = size;
+  }
+  return cross;
+}
+
 void DrawCrossPixels(CanvasPixels& canvas, const QRect& rect) {
-  CrossPixels(rect, [&canvas](int x, int y) { canvas.Plot(x, y, qRgb(0, 0, 0)); });
+  canvas.Plot(rect.topLeft(), CrossPattern(rect.size()), qRgb(0, 0, 0));
 }
 }  // namespace
 

@@ -271,7 +271,20 @@ void StringGrid::Render(const QRegion& area) {
     }
     return *painter;
   };
-  openPainter().fillRect(area.boundingRect(), background_);
+  const QRect bounds = area.boundingRect();
+  // An area of one rectangle tells cheaply which cells lie wholly inside it.
+  const QRect whole = area.rectCount() == 1 ? bounds : QRect();
+  // Opaque fills within one rectangle go straight into the pixels: a grid of
+  // thousands of cells has hundreds of lines, each a painter call otherwise.
+  const bool opaque =
+      background_.alpha() == 255 && lineColor_.alpha() == 255 && majorLineColor_.alpha() == 255;
+  auto fill = [&](const QRect& rect, const QColor& colour) {
+    if (!opaque || whole.isNull()) return openPainter().fillRect(rect, colour);
+    painter.reset();
+    if (!pixels) pixels.emplace(canvas_);
+    pixels->Fill(rect & whole, colour.rgb());
+  };
+  fill(bounds, background_);
 
   const int pitchX = colWidth_ + lineWidth_;
   const int pitchY = rowHeight_ + lineWidth_;
@@ -279,20 +292,17 @@ void StringGrid::Render(const QRegion& area) {
   const int gridHeight = rowCount_ * pitchY;
   if (lineWidth_ > 0) {
     for (int c = 0; c < colCount_; ++c)
-      painter->fillRect(c * pitchX + colWidth_, 0, lineWidth_, gridHeight, lineColor_);
+      fill(QRect(c * pitchX + colWidth_, 0, lineWidth_, gridHeight), lineColor_);
     for (int r = 0; r < rowCount_; ++r)
-      painter->fillRect(0, r * pitchY + rowHeight_, gridWidth, lineWidth_, lineColor_);
+      fill(QRect(0, r * pitchY + rowHeight_, gridWidth, lineWidth_), lineColor_);
     // Drawn last, so that they run unbroken across the plain lines.
     for (int c = majorColsEvery_ - 1; majorColsEvery_ > 0 && c < colCount_; c += majorColsEvery_)
-      painter->fillRect(c * pitchX + colWidth_, 0, lineWidth_, gridHeight, majorLineColor_);
+      fill(QRect(c * pitchX + colWidth_, 0, lineWidth_, gridHeight), majorLineColor_);
     for (int r = majorRowsEvery_ - 1; majorRowsEvery_ > 0 && r < rowCount_; r += majorRowsEvery_)
-      painter->fillRect(0, r * pitchY + rowHeight_, gridWidth, lineWidth_, majorLineColor_);
+      fill(QRect(0, r * pitchY + rowHeight_, gridWidth, lineWidth_), majorLineColor_);
   }
 
   // Only the cells the damaged area touches are drawn again.
-  const QRect bounds = area.boundingRect();
-  // An area of one rectangle tells cheaply which cells lie wholly inside it.
-  const QRect whole = area.rectCount() == 1 ? bounds : QRect();
   const int firstCol = std::max(0, bounds.left() / std::max(1, pitchX));
   const int lastCol = std::min(colCount_ - 1, bounds.right() / std::max(1, pitchX));
   const int firstRow = std::max(0, bounds.top() / std::max(1, pitchY));

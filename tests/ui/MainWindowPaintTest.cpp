@@ -2,6 +2,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <random>
+#include <vector>
 
 #include "support/MainWindowFixture.h"
 #include "support/PixelCount.h"
@@ -304,4 +306,81 @@ TEST_F(MainWindowPaintTest, ALinePaintedInOneCallLooksAsPaintedCellByCell) {
   }
   EXPECT_NE(shown[0], blanked);
   EXPECT_EQ(shown[1], shown[0]);
+}
+
+// Redrawing a line skips the cells whose kept value is the one painted, a
+// row eight cells at a time, and blanking skips cells that already show
+// their value. Whatever mix of line paints, value changes, returns of the
+// search and renders from the record comes, each push shows what painting
+// every cell of the lines one by one shows, and blanking whitens exactly the
+// undetermined cells, leaving the others as they were.
+TEST_F(MainWindowPaintTest, SkippingUnchangedCellsShowsWhatPaintingEveryCellShows) {
+  Reshape(11, 21, 3, 4);  // rows of two groups of eight and a tail
+  puzzle.ColorCount = 3;
+  puzzle.Palette[1] = 0x000000FF;
+  puzzle.Palette[2] = 0x0000FF00;
+  std::uint32_t now = 0;  // every step a frame on: each step reaches the canvas
+  form.SetFrameClock([&now] { return now += FramePacer::kFrameMs; });
+  const std::uint8_t values[] = {kBackground, 1, 2, kUndetermined};
+  auto run = [&](bool byLines) -> std::vector<QImage> {
+    std::mt19937 random(7);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::vector<QImage> shots;
+    MarkAllUndetermined(puzzle);
+    form.RepaintPicture();
+    for (int step = 0; step < 300; ++step) {
+      const int what = pick(10);
+      if (what < 6) {
+        const bool isRow = pick(2) == 0;
+        const int index = pick(isRow ? puzzle.RowCount : puzzle.ColCount);
+        for (int k = pick(4); k > 0; --k) {
+          const int along = pick(isRow ? puzzle.ColCount : puzzle.RowCount);
+          (isRow ? puzzle.Picture[index][along] : puzzle.Picture[along][index]) = values[pick(4)];
+        }
+        if (byLines) {
+          form.PaintLineDirect(isRow, index, puzzle.Picture);
+        } else {
+          for (int i = 0; i < (isRow ? puzzle.ColCount : puzzle.RowCount); ++i) {
+            const int r = isRow ? index : i, c = isRow ? i : index;
+            form.PaintCellDirect(r, c, puzzle.Picture[r][c]);
+          }
+        }
+      } else if (what < 9) {
+        for (int k = pick(12); k > 0; --k)
+          puzzle.Picture[pick(puzzle.RowCount)][pick(puzzle.ColCount)] = kUndetermined;
+        const QImage before = form.pictureGrid->Canvas();
+        form.BlankUndetermined();
+        form.ShowPainting();
+        const QImage& after = form.pictureGrid->Canvas();
+        for (int r = 0; r < puzzle.RowCount; ++r)
+          for (int c = 0; c < puzzle.ColCount; ++c) {
+            const QRect cell = form.pictureGrid->CellRect(c, r);
+            const bool asBlanking =
+                puzzle.Picture[r][c] == kUndetermined
+                    ? CountPixels(after, cell, kQWhite) == cell.width() * cell.height()
+                    : after.copy(cell) == before.copy(cell);
+            if (!asBlanking) {
+              ADD_FAILURE() << "blanking at step " << step << ", cell " << r << "," << c;
+              return shots;
+            }
+          }
+      } else {
+        form.pictureGrid->RenderNow();
+      }
+      form.ShowPainting();
+      shots.push_back(form.pictureGrid->Canvas());
+    }
+    return shots;
+  };
+  for (const RgbColor undetermined : {kWhite, RgbColor(0x00C0C0C0)})
+    for (const std::uint8_t zeroCell : {0, 1}) {
+      puzzle.Palette[kUndetermined] = undetermined;
+      settings.ZeroCell = zeroCell;
+      const std::vector<QImage> cellByCell = run(false);
+      const std::vector<QImage> byLines = run(true);
+      ASSERT_EQ(byLines.size(), cellByCell.size());
+      for (std::size_t i = 0; i < byLines.size(); ++i)
+        ASSERT_EQ(byLines[i], cellByCell[i])
+            << "step " << i << ", undetermined " << undetermined << ", zero cell " << +zeroCell;
+    }
 }

@@ -181,3 +181,44 @@ TEST(StringGridTest, DirectPaintShowsUntilTheNextOrdinaryRepaint) {
   g.grid.update();
   EXPECT_EQ(g.grid.grab().toImage().pixelColor(cell.topLeft()), QColor(Qt::white));
 }
+
+// A repaint of one rectangle writes the background and the grid lines
+// straight into the pixels, wide areas by copying rows; any other area goes
+// through the painter. Both give the same pixels, lines cut by the area
+// included.
+TEST(StringGridTest, LinesWrittenAsPixelsMatchThePaintersLines) {
+  StringGrid grid;
+  grid.SetColCount(30);
+  grid.SetRowCount(20);
+  grid.SetDefaultColWidth(5);
+  grid.SetDefaultRowHeight(4);
+  grid.SetGridLineWidth(2);
+  grid.SetGridLineColor(QColor(10, 20, 30));
+  grid.SetMajorLines(5, 3, QColor(200, 0, 100));
+  grid.SetColor(QColor(250, 240, 230));
+  grid.resize(30 * 7 + 13, 20 * 6 + 9);  // background beyond the last lines
+  grid.SetDrawCell([](QPainter& p, int c, int r, const QRect& rect) {
+    p.fillRect(rect, QColor(c * 8, r * 12, 90));
+  });
+  grid.show();
+  QApplication::processEvents();
+  auto repainted = [&](const QRegion& area) {
+    grid.CanvasToPaintDirect().fill(Qt::green);
+    grid.repaint(area);
+    return grid.Canvas().copy(area.boundingRect());
+  };
+  const QRect cutting(3, 2, 150, 101);  // through cells and lines
+  const QRect whole = grid.rect();
+  for (const QRect& rect : {cutting, whole}) {
+    QImage oneRect = repainted(rect);
+    // One pixel left out makes an area of several rectangles.
+    const QPoint hole = rect.center();
+    const QRegion holed = QRegion(rect) - QRegion(QRect(hole, QSize(1, 1)));
+    ASSERT_GT(holed.rectCount(), 1);
+    oneRect.setPixelColor(hole - rect.topLeft(), Qt::green);
+    EXPECT_EQ(oneRect, repainted(holed)) << rect.x() << "," << rect.y();
+  }
+  EXPECT_EQ(grid.Canvas().pixelColor(whole.right(), whole.bottom()), QColor(250, 240, 230));
+  EXPECT_EQ(grid.Canvas().pixelColor(5, 0), QColor(10, 20, 30));
+  EXPECT_EQ(grid.Canvas().pixelColor(4 * 7 + 5, 0), QColor(200, 0, 100));
+}
