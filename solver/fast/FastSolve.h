@@ -39,6 +39,9 @@ struct FastOptions {
   // given stay given). Safe to back by an std::atomic<bool> set from another
   // thread.
   std::function<bool()> ShouldStop;
+  // Line solutions per cell the search by guessing may spend before the SAT
+  // search goes on from where probing ended (0: the SAT search at once).
+  std::uint64_t GuessLinesPerCell = 20;
 };
 
 struct FastResult {
