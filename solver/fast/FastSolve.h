@@ -41,7 +41,7 @@ struct FastOptions {
   std::function<bool()> ShouldStop;
   // Line solutions per cell the search by guessing may spend before the SAT
   // search goes on from where probing ended (0: the SAT search at once).
-  std::uint64_t GuessLinesPerCell = 20;
+  std::uint64_t GuessLinesPerCell = 5;
 };
 
 struct FastResult {

@@ -218,7 +218,7 @@ TEST(FastSolveRandom, AgreesWithBacktrackingOverRows) {
     // small that the SAT search takes over after guessing gave some
     // solutions (which it must not give again).
     for (const std::uint64_t guessBudget :
-         {std::uint64_t{20}, std::uint64_t{0}, std::uint64_t{1}}) {
+         {FastOptions{}.GuessLinesPerCell, std::uint64_t{0}, std::uint64_t{1}}) {
       FastOptions options;
       options.MaxSolutions = kLimit;
       options.GuessLinesPerCell = guessBudget;
