@@ -8,8 +8,8 @@
 #include "model/Puzzle.h"
 
 // The fast engine: a strict complete line solver, propagation of changed
-// lines, probing of undetermined cells, and a SAT search for what probing
-// leaves. It reads only the clue numbers and colours of the puzzle (the
+// lines, probing of undetermined cells, and for what probing leaves a short
+// search by guessing, then a SAT search. It reads only the clue numbers and colours of the puzzle (the
 // picture is not used: every build starts from all undetermined) and never
 // changes the puzzle. A line without clues is all background.
 
