@@ -25,11 +25,12 @@ Cancel.
 
 Options:
   --engine E     exact (default): the window's step-by-step build, line by
-                 line as F9 does; fast: complete line solving, probing and a
-                 SAT search, much faster on large or hard puzzles, without a
-                 trace, with the solutions in its own order, and a line
-                 without clues taken as all background instead of refused
-                 ("Пустo: ..."); "lines_analyzed" counts its line solutions
+                 line as F9 does; fast: complete line solving, probing,
+                 guessing and a SAT search, much faster on large or hard
+                 puzzles, without a trace, with the solutions in its own
+                 order, and a line without clues taken as all background
+                 instead of refused ("Пустo: ..."); "lines_analyzed" counts
+                 its line solutions
   --solutions N  solutions to look for (default 2; 0 = every one)
   --check        whether the puzzle has exactly one solution: looks for two
                  with the fast engine (whatever --solutions and --engine

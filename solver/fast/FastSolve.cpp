@@ -1,6 +1,7 @@
 #include "solver/fast/FastSolve.h"
 
 #include "solver/fast/GridState.h"
+#include "solver/fast/GuessSearch.h"
 #include "solver/fast/Prober.h"
 #include "solver/fast/Propagator.h"
 #include "solver/fast/SatSearch.h"
@@ -47,12 +48,38 @@ class SolutionSink {
   FastResult& result_;
 };
 
-void Enumerate(const FastLines& lines, const GridState& grid, const FastOptions& options,
-               FastResult& result) {
+FastStatus StatusAfterSearch(bool stopped, const FastResult& result, bool wantMore) {
+  if (stopped) return FastStatus::Cancelled;
+  if (result.SolutionCount == 0) return FastStatus::None;
+  if (result.SolutionCount >= 2) return FastStatus::Multiple;
+  return wantMore ? FastStatus::Unique : FastStatus::Found;
+}
+
+// Guessing first; when it gives up, the SAT search goes on from the same
+// grid with the solutions guessing gave ruled out, so each is given once.
+void Enumerate(const FastLines& lines, GridState& grid, Propagator& propagator,
+               const FastOptions& options, FastResult& result) {
   SolutionSink sink(options, result);
-  SatSearch search(lines, grid);
-  ByteGrid picture;
+  std::vector<std::vector<int>> given;  // dense colours per cell
   bool wantMore = true;
+  GuessSearch guessing(grid, propagator,
+                       options.GuessLinesPerCell * static_cast<std::uint64_t>(grid.CellCount()));
+  const GuessSearch::Outcome guessed = guessing.Run([&](const GridState& solution) {
+    given.emplace_back(solution.CellCount());
+    for (int cell = 0; cell < solution.CellCount(); ++cell)
+      given.back()[cell] = LowestBit(solution.At(cell));
+    wantMore = sink.Give(PictureOf(lines, solution));
+    return wantMore;
+  });
+  result.LinesSolved = propagator.LinesSolved();
+  if (guessed != GuessSearch::Outcome::GaveUp) {
+    result.Status = StatusAfterSearch(guessed == GuessSearch::Outcome::Stopped, result, wantMore);
+    return;
+  }
+
+  SatSearch search(lines, grid);
+  for (const std::vector<int>& solution : given) search.Block(solution);
+  ByteGrid picture;
   SatSearch::Outcome outcome = SatSearch::Outcome::Exhausted;
   while (wantMore) {
     outcome = search.Next(picture, options.ShouldStop);
@@ -60,15 +87,7 @@ void Enumerate(const FastLines& lines, const GridState& grid, const FastOptions&
     wantMore = sink.Give(picture);
   }
   result.SatCalls = search.Calls();
-  if (outcome == SatSearch::Outcome::Stopped) {
-    result.Status = FastStatus::Cancelled;
-  } else if (result.SolutionCount == 0) {
-    result.Status = FastStatus::None;
-  } else if (result.SolutionCount >= 2) {
-    result.Status = FastStatus::Multiple;
-  } else {
-    result.Status = wantMore ? FastStatus::Unique : FastStatus::Found;
-  }
+  result.Status = StatusAfterSearch(outcome == SatSearch::Outcome::Stopped, result, wantMore);
 }
 }  // namespace
 
@@ -112,7 +131,7 @@ FastResult SolveFast(const Puzzle& puzzle, const FastOptions& options) {
     result.Status = FastStatus::Solved;
     SolutionSink(options, result).Give(result.Picture);
   } else {
-    Enumerate(lines, grid, options, result);
+    Enumerate(lines, grid, propagator, options, result);
   }
   return result;
 }

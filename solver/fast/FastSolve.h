@@ -8,8 +8,8 @@
 #include "model/Puzzle.h"
 
 // The fast engine: a strict complete line solver, propagation of changed
-// lines, probing of undetermined cells, and a SAT search for what probing
-// leaves. It reads only the clue numbers and colours of the puzzle (the
+// lines, probing of undetermined cells, and for what probing leaves a short
+// search by guessing, then a SAT search. It reads only the clue numbers and colours of the puzzle (the
 // picture is not used: every build starts from all undetermined) and never
 // changes the puzzle. A line without clues is all background.
 
@@ -39,6 +39,9 @@ struct FastOptions {
   // given stay given). Safe to back by an std::atomic<bool> set from another
   // thread.
   std::function<bool()> ShouldStop;
+  // Line solutions per cell the search by guessing may spend before the SAT
+  // search goes on from where probing ended (0: the SAT search at once).
+  std::uint64_t GuessLinesPerCell = 5;
 };
 
 struct FastResult {

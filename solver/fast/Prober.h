@@ -9,14 +9,14 @@
 // cell; what every surviving colour agrees on (the union, per cell, of what
 // each trial left) is kept. Repeats until a whole round changes nothing,
 // or until probing has spent kIdleLinesPerCell line solutions per cell
-// without narrowing anything: then the SAT search, which is complete
-// anyway, takes over (on random pictures with many solutions probing
-// rarely gains anything and a round costs millions of line solutions).
+// without narrowing anything: then the search, which is complete anyway,
+// takes over (on random pictures with many solutions and on checkerboards
+// probing rarely gains anything, and a round costs a propagation per cell).
 class Prober {
  public:
   enum class Outcome { Done, Contradiction, Stopped };
 
-  static constexpr std::uint64_t kIdleLinesPerCell = 20;
+  static constexpr std::uint64_t kIdleLinesPerCell = 5;
 
   Prober(GridState& grid, Propagator& propagator);
   Outcome Run();

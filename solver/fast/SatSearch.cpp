@@ -165,20 +165,27 @@ SatSearch::Outcome SatSearch::Next(ByteGrid& picture, const std::function<bool()
   if (result != 10) return Outcome::Stopped;
 
   picture.assign(grid_.Rows(), ByteRow(grid_.Cols(), 0));
-  std::vector<int> blocking;
+  std::vector<int> chosen(grid_.CellCount());
   for (int cell = 0; cell < grid_.CellCount(); ++cell) {
     const ColorSet colors = grid_.At(cell);
-    int chosen = LowestBit(colors);
-    if (firstVar_[cell]) {
+    chosen[cell] = LowestBit(colors);
+    if (firstVar_[cell])
       for (ColorSet rest = colors; rest != 0; rest &= rest - 1)
-        if (solver_->val(CellLiteral(cell, LowestBit(rest))) > 0) chosen = LowestBit(rest);
-      blocking.push_back(-CellLiteral(cell, chosen));
-    }
-    picture[cell / grid_.Cols()][cell % grid_.Cols()] = lines_.PuzzleColor[chosen];
+        if (solver_->val(CellLiteral(cell, LowestBit(rest))) > 0) chosen[cell] = LowestBit(rest);
+    picture[cell / grid_.Cols()][cell % grid_.Cols()] = lines_.PuzzleColor[chosen[cell]];
   }
-  // Nothing open: the one solution there is was just given.
-  if (blocking.empty()) exhausted_ = true;
-  for (int literal : blocking) solver_->add(literal);
-  solver_->add(0);
+  Block(chosen);
   return Outcome::Found;
+}
+
+void SatSearch::Block(const std::vector<int>& chosen) {
+  bool open = false;
+  for (int cell = 0; cell < grid_.CellCount(); ++cell)
+    if (firstVar_[cell]) {
+      solver_->add(-CellLiteral(cell, chosen[cell]));
+      open = true;
+    }
+  solver_->add(0);
+  // Nothing open: the one solution there is was just given.
+  if (!open) exhausted_ = true;
 }

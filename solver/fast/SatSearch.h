@@ -25,6 +25,9 @@ class SatSearch {
 
   // The next solution as the puzzle's colour indices.
   Outcome Next(ByteGrid& picture, const std::function<bool()>& shouldStop);
+  // Rules out a solution found elsewhere (the dense colour of every cell);
+  // Next never gives it.
+  void Block(const std::vector<int>& solution);
   std::uint64_t Calls() const { return calls_; }
 
  private:

@@ -214,44 +214,54 @@ TEST(FastSolveRandom, AgreesWithBacktrackingOverRows) {
     }
     ++compared;
     const Puzzle puzzle = MakePuzzle(p.RowClues, p.ColClues, p.Colors);
-    FastOptions options;
-    options.MaxSolutions = kLimit;
-    const FastResult result = SolveFast(puzzle, options);
-    std::vector<Grid> found;
-    for (const ByteGrid& s : result.Solutions) {
-      Grid g;
-      for (const ByteRow& row : s) g.emplace_back(row.begin(), row.end());
-      found.push_back(g);
+    // The default search, the SAT search alone, and a guessing budget so
+    // small that the SAT search takes over after guessing gave some
+    // solutions (which it must not give again).
+    for (const std::uint64_t guessBudget :
+         {FastOptions{}.GuessLinesPerCell, std::uint64_t{0}, std::uint64_t{1}}) {
+      FastOptions options;
+      options.MaxSolutions = kLimit;
+      options.GuessLinesPerCell = guessBudget;
+      const FastResult result = SolveFast(puzzle, options);
+      std::vector<Grid> found;
+      for (const ByteGrid& s : result.Solutions) {
+        Grid g;
+        for (const ByteRow& row : s) g.emplace_back(row.begin(), row.end());
+        found.push_back(g);
+      }
+      if (reference.Solutions.size() < kLimit) {
+        ASSERT_EQ(Sorted(found), Sorted(reference.Solutions))
+            << "round " << round << ", budget " << guessBudget;
+      } else {
+        // Which of the many solutions come first differs; each must be one,
+        // and none given twice.
+        ASSERT_EQ(found.size(), kLimit) << "round " << round << ", budget " << guessBudget;
+        const std::vector<Grid> sorted = Sorted(found);
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end())
+            << "round " << round << ", budget " << guessBudget;
+        for (const Grid& g : found)
+          ASSERT_TRUE(Fulfils(g, p)) << "round " << round << ", budget " << guessBudget;
+      }
+      const std::size_t n = reference.Solutions.size();
+      switch (n) {
+        case 0:
+          // A changed clue may no longer fit its line at all.
+          EXPECT_TRUE(
+              result.Status == FastStatus::None || result.Status == FastStatus::Conflict ||
+              (result.Status == FastStatus::Invalid && result.Message.rfind("Много: ", 0) == 0))
+              << "round " << round << ", budget " << guessBudget;
+          break;
+        case 1:
+          EXPECT_TRUE(result.Status == FastStatus::Solved || result.Status == FastStatus::Unique)
+              << "round " << round << ", budget " << guessBudget;
+          break;
+        default:
+          EXPECT_EQ(result.Status, FastStatus::Multiple)
+              << "round " << round << ", budget " << guessBudget;
+      }
     }
-    if (reference.Solutions.size() < kLimit) {
-      ASSERT_EQ(Sorted(found), Sorted(reference.Solutions)) << "round " << round;
-    } else {
-      // Which of the many solutions come first differs; each must be one,
-      // and none given twice.
-      ASSERT_EQ(found.size(), kLimit) << "round " << round;
-      const std::vector<Grid> sorted = Sorted(found);
-      EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end())
-          << "round " << round;
-      for (const Grid& g : found) ASSERT_TRUE(Fulfils(g, p)) << "round " << round;
-    }
-    const std::size_t n = reference.Solutions.size();
-    withoutSolution += n == 0;
-    several += n >= 2;
-    switch (n) {
-      case 0:
-        // A changed clue may no longer fit its line at all.
-        EXPECT_TRUE(
-            result.Status == FastStatus::None || result.Status == FastStatus::Conflict ||
-            (result.Status == FastStatus::Invalid && result.Message.rfind("Много: ", 0) == 0))
-            << "round " << round;
-        break;
-      case 1:
-        EXPECT_TRUE(result.Status == FastStatus::Solved || result.Status == FastStatus::Unique)
-            << "round " << round;
-        break;
-      default:
-        EXPECT_EQ(result.Status, FastStatus::Multiple) << "round " << round;
-    }
+    withoutSolution += reference.Solutions.empty();
+    several += reference.Solutions.size() >= 2;
   }
   // The comparison covers every outcome, and the backtracking finished
   // nearly every puzzle.
