@@ -163,7 +163,8 @@ TEST_F(AuthoringTest, CheckTellsUniqueNoneAndTheContradiction) {
 
 // A published puzzle whose solutions differ in two swaps: the check of the
 // opened file marks the cells where the first two solutions the fast engine
-// finds differ, here both swaps.
+// finds differ. Which two come first is the engine's own order, so the
+// marks are one swap or both, each swap whole.
 TEST_F(AuthoringTest, CheckOfAnOpenedFileWithSeveralSolutions) {
   const QString path = QStringLiteral(TESSELLON_SHARED_DIR "/corpus/tsn/pynogram__xmas.tsn");
   if (!QFileInfo::exists(path)) GTEST_SKIP() << "no corpus";
@@ -171,10 +172,15 @@ TEST_F(AuthoringTest, CheckOfAnOpenedFileWithSeveralSolutions) {
   prompter.AcceptMessage();
   form.checkUniquenessAction->trigger();
   EXPECT_EQ(prompter.Texts(), std::vector<QString>{QStringLiteral("Решений несколько")});
-  const std::vector<std::pair<int, int>> swaps = {{11, 15}, {11, 16}, {11, 17}, {11, 18},
-                                                  {13, 15}, {13, 16}, {13, 17}, {13, 18},
-                                                  {18, 8},  {18, 9},  {19, 8},  {19, 9}};
-  EXPECT_EQ(form.MarkedDifferingCells(), swaps);
+  using Cells = std::vector<std::pair<int, int>>;
+  const Cells upperSwap = {{11, 15}, {11, 16}, {11, 17}, {11, 18},
+                           {13, 15}, {13, 16}, {13, 17}, {13, 18}};
+  const Cells lowerSwap = {{18, 8}, {18, 9}, {19, 8}, {19, 9}};
+  Cells bothSwaps = upperSwap;
+  bothSwaps.insert(bothSwaps.end(), lowerSwap.begin(), lowerSwap.end());
+  const Cells marked = form.MarkedDifferingCells();
+  EXPECT_TRUE(marked == upperSwap || marked == lowerSwap || marked == bothSwaps)
+      << marked.size() << " cells marked";
   EXPECT_FALSE(form.history->IsModified());
 }
 
