@@ -61,7 +61,12 @@ struct TableRow {
   unsigned long Solutions = 0;
   PeerResult Peer;
 
-  bool Finished() const { return Status != "timeout" && Status != "crashed"; }
+  // A refused puzzle ("invalid", "unreadable") was not solved, so it is no finish to compare.
+  bool Finished() const {
+    for (const char* notFinished : {"timeout", "crashed", "error", "invalid", "unreadable"})
+      if (Status == notFinished) return false;
+    return true;
+  }
   bool Compared() const { return Finished() && Peer.Status == "ok"; }
   // Ours over the peer's; a peer under the clock's resolution counts 0.01 ms.
   double Ratio() const { return CpuMs / std::max(Peer.CpuMs, 0.01); }
@@ -129,13 +134,17 @@ TableRow Measure(const fs::path& path, const Options& options) {
       RunChild([&](int out) { BuildInChild(path.string(), options, out); }, options.TimeoutMs);
   row.WallMs = run.WallMs;
   row.CpuMs = run.CpuMs;
-  if (!run.Started) row.Status = "error";
-  if (!run.Started || run.TimedOut) return row;
+  if (!run.Started) {
+    row.Status = "error";
+    return row;
+  }
+  // The peer runs on a puzzle we did not finish too: the table shows what it does there.
+  if (!options.Peer.empty()) row.Peer = RunPeer(path, options);
+  if (run.TimedOut) return row;
   std::istringstream fields(run.Output);
   if (!(fields >> row.Status >> row.Size >> row.EngineMs >> row.Lines >> row.PeakKb >>
         row.Solutions))
     row.Status = "crashed";
-  if (!options.Peer.empty()) row.Peer = RunPeer(path, options);
   return row;
 }
 
@@ -185,7 +194,10 @@ void PrintPeerSummary(const std::vector<TableRow>& rows) {
   std::vector<double> ratios;
   double ours = 0, peer = 0;
   const TableRow* worst = nullptr;
+  int onlyOurs = 0, onlyPeer = 0;
   for (const TableRow& r : rows) {
+    const bool peerFinished = r.Peer.Status == "ok";
+    if (r.Finished() != peerFinished) ++(peerFinished ? onlyPeer : onlyOurs);
     if (!r.Compared()) continue;
     ratios.push_back(r.Ratio());
     ours += r.CpuMs;
@@ -193,6 +205,7 @@ void PrintPeerSummary(const std::vector<TableRow>& rows) {
     if (!worst || r.Ratio() > worst->Ratio()) worst = &r;
   }
   std::printf("\ncompared with the peer on %zu puzzles both finished:\n", ratios.size());
+  std::printf("  finished by us only: %d; by the peer only: %d\n", onlyOurs, onlyPeer);
   if (ratios.empty()) return;
   std::printf("  CPU ours %.1f ms, peer %.1f ms, total ratio %.2f; median ratio %.2f\n", ours, peer,
               ours / std::max(peer, 0.01), Median(ratios));
