@@ -228,6 +228,7 @@ void MainWindow::BlankUndetermined() {
     const std::uint8_t* values = puzzle.Picture[r].data();
     const int first = r * puzzle.ColCount;
     const std::uint8_t* kept = keptValues_.data() + first;
+    if (undeterminedIsWhite && std::memcmp(values, kept, cols) == 0) continue;
     int c = 0;
     for (; c + 8 <= cols; c += 8) {
       if (undeterminedIsWhite && SameEight(values + c, kept + c)) continue;
