@@ -136,6 +136,8 @@ void MainWindow::PaintLineDirect(bool isRow, int index, const ByteGrid& picture)
   if (isRow) {
     const std::uint8_t* values = picture[index].data();
     const int first = index * stride;
+    // A line the engine analysed without deciding a cell is redrawn too.
+    if (std::memcmp(values, kept + first, cols) == 0) return;
     int c = 0;
     for (; c + 8 <= cols; c += 8) {
       if (SameEight(values + c, kept + first + c)) continue;
