@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <chrono>
+#include <ctime>
 #include <utility>
 
 #include "settings/WindowPlacement.h"
@@ -15,6 +17,22 @@
 #include "ui/InputGate.h"
 #include "ui/StatusPanels.h"
 #include "ui/StringGrid.h"
+
+namespace {
+// Pacing the screen reads the clock at every redraw moment of a build,
+// millions of times; the coarse clock (a few ms of resolution) costs a
+// fraction of the precise one and is fine for 16 ms frames.
+std::uint32_t CoarseMs() {
+#ifdef CLOCK_MONOTONIC_COARSE
+  timespec now;
+  if (clock_gettime(CLOCK_MONOTONIC_COARSE, &now) == 0)
+    return static_cast<std::uint32_t>(now.tv_sec * 1000 + now.tv_nsec / 1000000);
+#endif
+  using namespace std::chrono;
+  return static_cast<std::uint32_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+}  // namespace
 
 MainWindow::MainWindow(AppState& state, Prompter& prompter, SettingsOpener openSettings,
                        QWidget* parent)
@@ -27,7 +45,7 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, SettingsOpener openS
   setWindowTitle(AppTitle());
   setAcceptDrops(true);
   clock_.start();
-  frameClock_ = [this] { return NowMs(); };
+  frameClock_ = CoarseMs;
   BuildControls();
   // The search lets window messages through; the clue grids must not edit
   // the puzzle under it.

@@ -136,6 +136,8 @@ void MainWindow::PaintLineDirect(bool isRow, int index, const ByteGrid& picture)
   if (isRow) {
     const std::uint8_t* values = picture[index].data();
     const int first = index * stride;
+    // A line the engine analysed without deciding a cell is redrawn too.
+    if (std::memcmp(values, kept + first, cols) == 0) return;
     int c = 0;
     for (; c + 8 <= cols; c += 8) {
       if (SameEight(values + c, kept + first + c)) continue;
@@ -228,6 +230,7 @@ void MainWindow::BlankUndetermined() {
     const std::uint8_t* values = puzzle.Picture[r].data();
     const int first = r * puzzle.ColCount;
     const std::uint8_t* kept = keptValues_.data() + first;
+    if (undeterminedIsWhite && std::memcmp(values, kept, cols) == 0) continue;
     int c = 0;
     for (; c + 8 <= cols; c += 8) {
       if (undeterminedIsWhite && SameEight(values + c, kept + c)) continue;
