@@ -27,17 +27,19 @@ LineMask ExtendDown(LineMask seeds, LineMask background) {
 bool LineSolver::Solve(const ClueLine& clues, ColorSet* cells, int n) {
   const int m = static_cast<int>(clues.size());
   const LineMask positions = MaskOfRange(0, n);
-  LineMask background = 0;
+  // One pass over the cells sorts them into a position mask per colour; a
+  // colour the clues do not use is sorted too but never read, since no
+  // filling gives it.
+  ColorSet lineColors = kBackgroundBit;
+  for (const FastClue& clue : clues) lineColors |= ColorBit(clue.Color);
+  for (ColorSet rest = lineColors; rest != 0; rest &= rest - 1) colorMask_[LowestBit(rest)] = 0;
   for (int i = 0; i < n; ++i)
-    if (cells[i] & kBackgroundBit) background |= kOneBit << i;
+    for (ColorSet rest = cells[i]; rest != 0; rest &= rest - 1)
+      colorMask_[LowestBit(rest)] |= kOneBit << i;
+  const LineMask background = colorMask_[kBackground];
   blockStarts_.resize(m);
-  for (int k = 0; k < m; ++k) {
-    const ColorSet bit = ColorBit(clues[k].Color);
-    LineMask colorable = 0;
-    for (int i = 0; i < n; ++i)
-      if (cells[i] & bit) colorable |= kOneBit << i;
-    blockStarts_[k] = RunStarts(colorable, clues[k].Length);
-  }
+  for (int k = 0; k < m; ++k)
+    blockStarts_[k] = RunStarts(colorMask_[clues[k].Color], clues[k].Length);
   const auto sameAsPrevious = [&](int k) { return k > 0 && clues[k].Color == clues[k - 1].Color; };
 
   // Where clue k may start, seen from the left: right after the clues
@@ -73,13 +75,18 @@ bool LineSolver::Solve(const ClueLine& clues, ColorSet* cells, int n) {
   // colour wherever one of its fitting starts covers the cell.
   LineMask gaps = 0;
   for (int k = 0; k <= m; ++k) gaps |= prefix_[k] & (suffix_[k] >> 1);
-  gaps &= background;
-  for (int i = 0; i < n; ++i) cells[i] = HasBit(gaps, i) ? kBackgroundBit : 0;
+  for (ColorSet rest = lineColors; rest != 0; rest &= rest - 1) colorMask_[LowestBit(rest)] = 0;
+  colorMask_[kBackground] = gaps & background;
   for (int k = 0; k < m; ++k) {
     const LineMask starts = blockStarts_[k] & leftReady(k) & (rightReady(k) >> clues[k].Length);
-    const ColorSet bit = ColorBit(clues[k].Color);
-    for (LineMask covered = SpreadUp(starts, clues[k].Length); covered != 0; covered &= covered - 1)
-      cells[LowestBit(covered)] |= bit;
+    colorMask_[clues[k].Color] |= SpreadUp(starts, clues[k].Length);
+  }
+  for (int i = 0; i < n; ++i) cells[i] = 0;
+  for (ColorSet rest = lineColors; rest != 0; rest &= rest - 1) {
+    const int color = LowestBit(rest);
+    const ColorSet bit = ColorBit(color);
+    for (LineMask left = colorMask_[color]; left != 0; left &= left - 1)
+      cells[LowestBit(left)] |= bit;
   }
   return true;
 }

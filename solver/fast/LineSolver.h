@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "solver/LineMask.h"
@@ -22,6 +23,9 @@ class LineSolver {
  private:
   // Per clue k: the starts where its cells can all take its colour.
   std::vector<LineMask> blockStarts_;
+  // Per dense colour of the line: the positions that may take it (on the
+  // way in), then the positions some filling gives it (on the way out).
+  std::array<LineMask, 128> colorMask_{};
   // prefix_[k]: positions i where cells [0, i) hold exactly clues 0..k-1;
   // suffix_[k]: positions i where cells [i, n) hold exactly clues k..m-1.
   std::vector<LineMask> prefix_;
