@@ -3,15 +3,6 @@
 GridState::GridState(int rows, int cols, ColorSet initial)
     : rows_(rows), cols_(cols), cells_(static_cast<std::size_t>(rows) * cols, initial) {}
 
-bool GridState::Narrow(int cell, ColorSet allowed) {
-  const ColorSet old = cells_[cell];
-  const ColorSet narrowed = old & allowed;
-  if (narrowed == old) return false;
-  if (recording_) trail_.emplace_back(cell, old);
-  cells_[cell] = narrowed;
-  return true;
-}
-
 void GridState::Undo(std::size_t mark) {
   while (trail_.size() > mark) {
     cells_[trail_.back().first] = trail_.back().second;

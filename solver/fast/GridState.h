@@ -21,7 +21,15 @@ class GridState {
   int CellCount() const { return rows_ * cols_; }
 
   // Narrows a cell to its colours in `allowed`; true when it changed.
-  bool Narrow(int cell, ColorSet allowed);
+  // Inline: the propagator calls it for every cell of every line it solves.
+  bool Narrow(int cell, ColorSet allowed) {
+    const ColorSet old = cells_[cell];
+    const ColorSet narrowed = old & allowed;
+    if (narrowed == old) return false;
+    if (recording_) trail_.emplace_back(cell, old);
+    cells_[cell] = narrowed;
+    return true;
+  }
   // Sets the colours of a cell directly (for the initial domains).
   void Set(int cell, ColorSet colors) { cells_[cell] = colors; }
 

@@ -1,15 +1,14 @@
 #include "solver/fast/LineSolver.h"
 
+#include <cstdint>
+
 namespace {
 // seeds, extended upwards over background: position i + 1 is reached from
-// position i when cell i may be background.
+// position i when cell i may be background. Adding a seed inside a run of
+// background carries through the rest of the run into the cell after it, so
+// the bits the addition flips are exactly the positions reached from it.
 LineMask ExtendUp(LineMask seeds, LineMask background) {
-  LineMask pass = background;
-  for (int shift = 1; shift < 128; shift *= 2) {
-    seeds |= (seeds & pass) << shift;
-    pass &= pass >> shift;
-  }
-  return seeds;
+  return seeds | ((background + (seeds & background)) ^ background);
 }
 
 // seeds, extended downwards over background: position i is reached from
@@ -19,23 +18,48 @@ LineMask ExtendDown(LineMask seeds, LineMask background) {
   for (int shift = 1; shift < 128; shift *= 2) {
     seeds |= (seeds >> shift) & pass;
     pass &= pass >> shift;
+    if (pass == 0) break;  // no longer run of background is left
   }
   return seeds;
 }
+
+// One 64-bit half of a colour set, the half chosen when the code is built so
+// that the loops below stay free of branches and 128-bit shifts.
+template <bool High>
+std::uint64_t HalfOf(ColorSet set) {
+  return static_cast<std::uint64_t>(High ? set >> 64 : set);
+}
+
+template <bool High>
+LineMask PositionsOf(const ColorSet* cells, int n, int shift) {
+  std::uint64_t low = 0;
+  std::uint64_t high = 0;
+  for (int i = 0; i < n && i < 64; ++i) low |= ((HalfOf<High>(cells[i]) >> shift) & 1) << i;
+  for (int i = 64; i < n; ++i) high |= ((HalfOf<High>(cells[i]) >> shift) & 1) << (i - 64);
+  return LineMask{high} << 64 | low;
+}
+
+// The positions of cells[0..n) that may take the colour.
+LineMask PositionsOf(const ColorSet* cells, int n, int color) {
+  return color < 64 ? PositionsOf<false>(cells, n, color) : PositionsOf<true>(cells, n, color - 64);
+}
+
 }  // namespace
 
 bool LineSolver::Solve(const ClueLine& clues, ColorSet* cells, int n) {
   const int m = static_cast<int>(clues.size());
+  changed_ = 0;
   const LineMask positions = MaskOfRange(0, n);
-  // One pass over the cells sorts them into a position mask per colour; a
-  // colour the clues do not use is sorted too but never read, since no
-  // filling gives it.
+  // A position mask per colour of the line; colours the clues do not use
+  // are left out, since no filling gives them.
   ColorSet lineColors = kBackgroundBit;
   for (const FastClue& clue : clues) lineColors |= ColorBit(clue.Color);
-  for (ColorSet rest = lineColors; rest != 0; rest &= rest - 1) colorMask_[LowestBit(rest)] = 0;
-  for (int i = 0; i < n; ++i)
-    for (ColorSet rest = cells[i]; rest != 0; rest &= rest - 1)
-      colorMask_[LowestBit(rest)] |= kOneBit << i;
+  lineColorList_.clear();
+  for (ColorSet rest = lineColors; rest != 0; rest &= rest - 1) {
+    const int color = LowestBit(rest);
+    lineColorList_.push_back(color);
+    colorMask_[color] = PositionsOf(cells, n, color);
+  }
   const LineMask background = colorMask_[kBackground];
   blockStarts_.resize(m);
   for (int k = 0; k < m; ++k)
@@ -75,18 +99,24 @@ bool LineSolver::Solve(const ClueLine& clues, ColorSet* cells, int n) {
   // colour wherever one of its fitting starts covers the cell.
   LineMask gaps = 0;
   for (int k = 0; k <= m; ++k) gaps |= prefix_[k] & (suffix_[k] >> 1);
-  for (ColorSet rest = lineColors; rest != 0; rest &= rest - 1) colorMask_[LowestBit(rest)] = 0;
-  colorMask_[kBackground] = gaps & background;
+  for (int color : lineColorList_) fillable_[color] = 0;
+  fillable_[kBackground] = gaps & background;
   for (int k = 0; k < m; ++k) {
     const LineMask starts = blockStarts_[k] & leftReady(k) & (rightReady(k) >> clues[k].Length);
-    colorMask_[clues[k].Color] |= SpreadUp(starts, clues[k].Length);
+    fillable_[clues[k].Color] |= SpreadUp(starts, clues[k].Length);
   }
-  for (int i = 0; i < n; ++i) cells[i] = 0;
-  for (ColorSet rest = lineColors; rest != 0; rest &= rest - 1) {
-    const int color = LowestBit(rest);
-    const ColorSet bit = ColorBit(color);
-    for (LineMask left = colorMask_[color]; left != 0; left &= left - 1)
-      cells[LowestBit(left)] |= bit;
+
+  // Only the cells that lose a colour are written.
+  for (int color : lineColorList_) changed_ |= colorMask_[color] & ~fillable_[color];
+  ColorSet anyCell = 0;
+  for (int i = 0; i < n; ++i) anyCell |= cells[i];
+  if (anyCell & ~lineColors) changed_ = MaskOfLength(n);  // foreign colours go too
+  for (LineMask rest = changed_; rest != 0; rest &= rest - 1) {
+    const int i = LowestBit(rest);
+    ColorSet cell = 0;
+    for (int color : lineColorList_)
+      if (HasBit(fillable_[color], i)) cell |= ColorBit(color);
+    cells[i] = cell;
   }
   return true;
 }

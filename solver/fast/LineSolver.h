@@ -19,13 +19,19 @@ class LineSolver {
   // before it anywhere, or the last clue when the cells after it cannot
   // all be background; 0 for a line without clues.
   int FailedClue() const { return failedClue_; }
+  // After a successful Solve: the positions of the cells it narrowed.
+  LineMask Changed() const { return changed_; }
 
  private:
   // Per clue k: the starts where its cells can all take its colour.
   std::vector<LineMask> blockStarts_;
-  // Per dense colour of the line: the positions that may take it (on the
-  // way in), then the positions some filling gives it (on the way out).
+  // The dense colours the line uses, background first.
+  std::vector<int> lineColorList_;
+  // Per colour of the line: the positions that may take it, and the
+  // positions some filling gives it.
   std::array<LineMask, 128> colorMask_{};
+  std::array<LineMask, 128> fillable_{};
+  LineMask changed_ = 0;
   // prefix_[k]: positions i where cells [0, i) hold exactly clues 0..k-1;
   // suffix_[k]: positions i where cells [i, n) hold exactly clues k..m-1.
   std::vector<LineMask> prefix_;
