@@ -47,23 +47,46 @@ LineMask PositionsOf(const ColorSet* cells, int n, int color) {
 }  // namespace
 
 bool LineSolver::Solve(const ClueLine& clues, ColorSet* cells, int n) {
+  // Colours the clues do not use are left out of the masks, since no
+  // filling gives them; a cell holding one is written back without it.
+  ColorSet lineColors = kBackgroundBit;
+  for (const FastClue& clue : clues) lineColors |= ColorBit(clue.Color);
+  for (ColorSet rest = lineColors; rest != 0; rest &= rest - 1) {
+    const int color = LowestBit(rest);
+    gathered_[color] = PositionsOf(cells, n, color);
+  }
+  if (!SolveFromPositions(clues, gathered_.data(), n)) return false;
+  ColorSet anyCell = 0;
+  for (int i = 0; i < n; ++i) anyCell |= cells[i];
+  if (anyCell & ~lineColors) changed_ = MaskOfLength(n);
+  for (LineMask rest = changed_; rest != 0; rest &= rest - 1) {
+    const int i = LowestBit(rest);
+    cells[i] = ColorsAt(i);
+  }
+  return true;
+}
+
+ColorSet LineSolver::ColorsAt(int position) const {
+  ColorSet cell = 0;
+  for (int color : lineColorList_)
+    if (HasBit(fillable_[color], position)) cell |= ColorBit(color);
+  return cell;
+}
+
+bool LineSolver::SolveFromPositions(const ClueLine& clues, const LineMask* colorPositions, int n) {
   const int m = static_cast<int>(clues.size());
   changed_ = 0;
   const LineMask positions = MaskOfRange(0, n);
-  // A position mask per colour of the line; colours the clues do not use
-  // are left out, since no filling gives them.
-  ColorSet lineColors = kBackgroundBit;
-  for (const FastClue& clue : clues) lineColors |= ColorBit(clue.Color);
-  lineColorList_.clear();
-  for (ColorSet rest = lineColors; rest != 0; rest &= rest - 1) {
-    const int color = LowestBit(rest);
-    lineColorList_.push_back(color);
-    colorMask_[color] = PositionsOf(cells, n, color);
+  lineColorList_.assign(1, kBackground);
+  for (int k = 0; k < m; ++k) {
+    bool seen = false;
+    for (int color : lineColorList_) seen = seen || color == clues[k].Color;
+    if (!seen) lineColorList_.push_back(clues[k].Color);
   }
-  const LineMask background = colorMask_[kBackground];
+  const LineMask background = colorPositions[kBackground];
   blockStarts_.resize(m);
   for (int k = 0; k < m; ++k)
-    blockStarts_[k] = RunStarts(colorMask_[clues[k].Color], clues[k].Length);
+    blockStarts_[k] = RunStarts(colorPositions[clues[k].Color], clues[k].Length);
   const auto sameAsPrevious = [&](int k) { return k > 0 && clues[k].Color == clues[k - 1].Color; };
 
   // Where clue k may start, seen from the left: right after the clues
@@ -105,18 +128,6 @@ bool LineSolver::Solve(const ClueLine& clues, ColorSet* cells, int n) {
     const LineMask starts = blockStarts_[k] & leftReady(k) & (rightReady(k) >> clues[k].Length);
     fillable_[clues[k].Color] |= SpreadUp(starts, clues[k].Length);
   }
-
-  // Only the cells that lose a colour are written.
-  for (int color : lineColorList_) changed_ |= colorMask_[color] & ~fillable_[color];
-  ColorSet anyCell = 0;
-  for (int i = 0; i < n; ++i) anyCell |= cells[i];
-  if (anyCell & ~lineColors) changed_ = MaskOfLength(n);  // foreign colours go too
-  for (LineMask rest = changed_; rest != 0; rest &= rest - 1) {
-    const int i = LowestBit(rest);
-    ColorSet cell = 0;
-    for (int color : lineColorList_)
-      if (HasBit(fillable_[color], i)) cell |= ColorBit(color);
-    cells[i] = cell;
-  }
+  for (int color : lineColorList_) changed_ |= colorPositions[color] & ~fillable_[color];
   return true;
 }

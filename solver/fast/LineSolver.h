@@ -15,21 +15,28 @@ class LineSolver {
   // cells[0..n) in, narrowed in place. False when no filling fits; cells
   // are then unchanged.
   bool Solve(const ClueLine& clues, ColorSet* cells, int n);
+  // The same from the positions that may take each colour, indexed by dense
+  // colour (only the line's colours are read); the result is read through
+  // Changed and ColorsAt. Every colour a cell may take must be one of the
+  // line's.
+  bool SolveFromPositions(const ClueLine& clues, const LineMask* colorPositions, int n);
   // After a failed Solve: the first clue that cannot follow the clues
   // before it anywhere, or the last clue when the cells after it cannot
   // all be background; 0 for a line without clues.
   int FailedClue() const { return failedClue_; }
   // After a successful Solve: the positions of the cells it narrowed.
   LineMask Changed() const { return changed_; }
+  // After a successful Solve: the colours the cell at the position keeps.
+  ColorSet ColorsAt(int position) const;
 
  private:
   // Per clue k: the starts where its cells can all take its colour.
   std::vector<LineMask> blockStarts_;
   // The dense colours the line uses, background first.
   std::vector<int> lineColorList_;
-  // Per colour of the line: the positions that may take it, and the
-  // positions some filling gives it.
-  std::array<LineMask, 128> colorMask_{};
+  // Per colour of the line: the positions that may take it (when solving
+  // from cells), and the positions some filling gives it.
+  std::array<LineMask, 128> gathered_{};
   std::array<LineMask, 128> fillable_{};
   LineMask changed_ = 0;
   // prefix_[k]: positions i where cells [0, i) hold exactly clues 0..k-1;
