@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "solver/LineMask.h"
@@ -31,7 +32,21 @@ class LineSolver {
 
  private:
   // Per clue k: the starts where its cells can all take its colour.
-  std::vector<LineMask> blockStarts_;
+  // prefix[k]: positions i where cells [0, i) hold exactly clues 0..k-1;
+  // suffix[k]: positions i where cells [i, n) hold exactly clues k..m-1.
+  template <typename Word>
+  struct Scratch {
+    std::vector<Word> BlockStarts;
+    std::vector<Word> Prefix;
+    std::vector<Word> Suffix;
+  };
+  // The dynamic programming on words of positions 0..n; fills fillable_.
+  template <typename Word>
+  bool SolveWith(const ClueLine& clues, const LineMask* colorPositions, int n,
+                 Scratch<Word>& scratch);
+
+  Scratch<std::uint64_t> short_;  // lines of up to 63 cells
+  Scratch<LineMask> long_;
   // The dense colours the line uses, background first.
   std::vector<int> lineColorList_;
   // Per colour of the line: the positions that may take it (when solving
@@ -39,9 +54,5 @@ class LineSolver {
   std::array<LineMask, 128> gathered_{};
   std::array<LineMask, 128> fillable_{};
   LineMask changed_ = 0;
-  // prefix_[k]: positions i where cells [0, i) hold exactly clues 0..k-1;
-  // suffix_[k]: positions i where cells [i, n) hold exactly clues k..m-1.
-  std::vector<LineMask> prefix_;
-  std::vector<LineMask> suffix_;
   int failedClue_ = 0;
 };
