@@ -44,10 +44,12 @@ void ForEachRun(LineMask mask, Run run) {
 }
 
 // The shifts below double their reach at each step, so a length of up to 127
-// costs at most seven steps.
+// costs at most seven steps. They take any unsigned word of positions (the
+// fast line solver uses 64-bit words for short lines).
 
 // mask with each bit copied to the `length` - 1 positions above it.
-inline LineMask SpreadUp(LineMask mask, int length) {
+template <typename Word>
+Word SpreadUp(Word mask, int length) {
   for (int done = 1; done < length;) {
     const int shift = done < length - done ? done : length - done;
     mask |= mask << shift;
@@ -57,7 +59,8 @@ inline LineMask SpreadUp(LineMask mask, int length) {
 }
 
 // mask with each bit copied to the `length` - 1 positions below it.
-inline LineMask SpreadDown(LineMask mask, int length) {
+template <typename Word>
+Word SpreadDown(Word mask, int length) {
   for (int done = 1; done < length;) {
     const int shift = done < length - done ? done : length - done;
     mask |= mask >> shift;
@@ -67,7 +70,8 @@ inline LineMask SpreadDown(LineMask mask, int length) {
 }
 
 // Positions p whose `length` positions p .. p+length-1 are all in mask.
-inline LineMask RunStarts(LineMask mask, int length) {
+template <typename Word>
+Word RunStarts(Word mask, int length) {
   for (int done = 1; done < length;) {
     const int shift = done < length - done ? done : length - done;
     mask &= mask >> shift;

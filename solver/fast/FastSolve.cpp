@@ -9,7 +9,7 @@
 namespace {
 // Each cell may take the background and the colours both its lines use.
 GridState InitialGrid(const FastLines& lines) {
-  GridState grid(lines.Rows, lines.Cols, kBackgroundBit);
+  GridState grid(lines.Rows, lines.Cols, static_cast<int>(lines.PuzzleColor.size()));
   std::vector<ColorSet> colColors(lines.Cols);
   for (int c = 0; c < lines.Cols; ++c) colColors[c] = ColorsOfLine(lines.ColClues[c]);
   for (int r = 0; r < lines.Rows; ++r) {

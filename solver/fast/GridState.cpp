@@ -1,20 +1,20 @@
 #include "solver/fast/GridState.h"
 
-GridState::GridState(int rows, int cols, ColorSet initial)
-    : rows_(rows), cols_(cols), cells_(static_cast<std::size_t>(rows) * cols, initial) {}
-
-bool GridState::Narrow(int cell, ColorSet allowed) {
-  const ColorSet old = cells_[cell];
-  const ColorSet narrowed = old & allowed;
-  if (narrowed == old) return false;
-  if (recording_) trail_.emplace_back(cell, old);
-  cells_[cell] = narrowed;
-  return true;
+GridState::GridState(int rows, int cols, int colorCount)
+    : rows_(rows),
+      cols_(cols),
+      colorCount_(colorCount),
+      cells_(static_cast<std::size_t>(rows) * cols, kBackgroundBit),
+      positions_(static_cast<std::size_t>(rows + cols) * colorCount, 0) {
+  for (int row = 0; row < rows; ++row)
+    positions_[static_cast<std::size_t>(row) * colorCount] = MaskOfLength(cols);
+  for (int col = 0; col < cols; ++col)
+    positions_[static_cast<std::size_t>(rows + col) * colorCount] = MaskOfLength(rows);
 }
 
 void GridState::Undo(std::size_t mark) {
   while (trail_.size() > mark) {
-    cells_[trail_.back().first] = trail_.back().second;
+    Replace(trail_.back().first, trail_.back().second);
     trail_.pop_back();
   }
 }

@@ -3,13 +3,18 @@
 #include <utility>
 #include <vector>
 
+#include "solver/LineMask.h"
 #include "solver/fast/FastLines.h"
 
 // The colours every cell may still take, row by row, with a trail of the
-// narrowings so that a probe can be taken back.
+// narrowings so that a probe can be taken back. Alongside, per line and
+// colour, the positions of the line that may take the colour, kept up to
+// date on every change, so that a line is solved without gathering its cells.
 class GridState {
  public:
-  GridState(int rows, int cols, ColorSet initial);
+  // Every cell starts as background only; colorCount: dense colours,
+  // background included.
+  GridState(int rows, int cols, int colorCount);
 
   int Rows() const { return rows_; }
   int Cols() const { return cols_; }
@@ -19,11 +24,24 @@ class GridState {
     return isRow ? line * cols_ + pos : pos * cols_ + line;
   }
   int CellCount() const { return rows_ * cols_; }
+  // Per dense colour, the positions of the line (rows first, then columns)
+  // that may take it.
+  const LineMask* PositionsByColor(int lineId) const {
+    return &positions_[static_cast<std::size_t>(lineId) * colorCount_];
+  }
 
   // Narrows a cell to its colours in `allowed`; true when it changed.
-  bool Narrow(int cell, ColorSet allowed);
+  // Inline: the propagator calls it for every cell a line solution narrows.
+  bool Narrow(int cell, ColorSet allowed) {
+    const ColorSet old = cells_[cell];
+    const ColorSet narrowed = old & allowed;
+    if (narrowed == old) return false;
+    if (recording_) trail_.emplace_back(cell, old);
+    Replace(cell, narrowed);
+    return true;
+  }
   // Sets the colours of a cell directly (for the initial domains).
-  void Set(int cell, ColorSet colors) { cells_[cell] = colors; }
+  void Set(int cell, ColorSet colors) { Replace(cell, colors); }
 
   // Taking narrowings back: a mark, then Undo to it.
   std::size_t Mark() const { return trail_.size(); }
@@ -39,9 +57,25 @@ class GridState {
   bool AllDecided() const;
 
  private:
+  // Gives the cell new colours, and its row and column the change.
+  void Replace(int cell, ColorSet colors) {
+    const int row = cell / cols_;
+    const int col = cell % cols_;
+    LineMask* rowPositions = &positions_[static_cast<std::size_t>(row) * colorCount_];
+    LineMask* colPositions = &positions_[static_cast<std::size_t>(rows_ + col) * colorCount_];
+    for (ColorSet flipped = cells_[cell] ^ colors; flipped != 0; flipped &= flipped - 1) {
+      const int color = LowestBit(flipped);
+      rowPositions[color] ^= kOneBit << col;
+      colPositions[color] ^= kOneBit << row;
+    }
+    cells_[cell] = colors;
+  }
+
   int rows_;
   int cols_;
+  int colorCount_;
   std::vector<ColorSet> cells_;
+  std::vector<LineMask> positions_;
   std::vector<std::pair<int, ColorSet>> trail_;
   bool recording_ = false;
 };

@@ -28,13 +28,17 @@ void Propagator::ClearQueue() {
 
 bool Propagator::SolveLine(bool isRow, int line) {
   const int n = lines_.Length(isRow);
-  buffer_.resize(n);
-  for (int p = 0; p < n; ++p) buffer_[p] = grid_.At(grid_.CellOf(isRow, line, p));
   ++linesSolved_;
-  if (!solver_.Solve(lines_.Clues(isRow, line), buffer_.data(), n)) return false;
-  for (int p = 0; p < n; ++p) {
-    const int cell = grid_.CellOf(isRow, line, p);
-    if (grid_.Narrow(cell, buffer_[p])) Queue(isRow ? lines_.Rows + p : p);
+  const int lineId = isRow ? line : lines_.Rows + line;
+  if (!solver_.SolveFromPositions(lines_.Clues(isRow, line), grid_.PositionsByColor(lineId), n))
+    return false;
+  const int first = grid_.CellOf(isRow, line, 0);
+  const int step = isRow ? 1 : lines_.Cols;
+  const int crossingBase = isRow ? lines_.Rows : 0;
+  for (LineMask rest = solver_.Changed(); rest != 0; rest &= rest - 1) {
+    const int p = LowestBit(rest);
+    grid_.Narrow(first + p * step, solver_.ColorsAt(p));
+    Queue(crossingBase + p);
   }
   return true;
 }

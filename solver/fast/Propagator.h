@@ -39,7 +39,6 @@ class Propagator {
   LineSolver solver_;
   std::deque<int> queue_;  // rows 0..Rows-1, then columns
   std::vector<std::uint8_t> queued_;
-  std::vector<ColorSet> buffer_;
   bool conflictIsRow_ = false;
   int conflictLine_ = 0;
   std::uint64_t linesSolved_ = 0;

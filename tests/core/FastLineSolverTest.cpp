@@ -69,6 +69,30 @@ TEST(FastLineSolver, AgreesWithTheEnumerationOfFillings) {
   EXPECT_LT(feasible, 45000);
 }
 
+// Lines of 64 cells or more take the solver's wide words: the same random
+// lines behind a run of cells known to be background give the same result.
+TEST(FastLineSolver, LongLinesAgreeWithTheirShortForm) {
+  std::mt19937 rng(31);
+  LineSolver solver;
+  int feasible = 0;
+  for (int round = 0; round < 20000; ++round) {
+    const RandomLine line = MakeRandomLine(rng);
+    const std::vector<ColorSet> expected = ColoursByEnumeration(line);
+    const int pad = 63 + static_cast<int>(rng() % 53);  // up to 127 cells in all
+    std::vector<ColorSet> cells(pad, kBackgroundBit);
+    cells.insert(cells.end(), line.Cells.begin(), line.Cells.end());
+    const bool solved = solver.Solve(line.Clues, cells.data(), static_cast<int>(cells.size()));
+    ASSERT_EQ(solved, !expected.empty()) << "round " << round;
+    if (!solved) continue;
+    ++feasible;
+    for (int i = 0; i < pad; ++i) ASSERT_TRUE(cells[i] == kBackgroundBit) << "round " << round;
+    for (std::size_t i = 0; i < line.Cells.size(); ++i)
+      ASSERT_TRUE(cells[pad + i] == expected[i]) << "round " << round << " cell " << i;
+  }
+  EXPECT_GT(feasible, 3200);
+  EXPECT_LT(feasible, 18000);
+}
+
 // The automaton the SAT search unrolls passes exactly the states of the
 // fillings the cells allow: at the end, the accepting state is viable
 // exactly when a filling exists.
