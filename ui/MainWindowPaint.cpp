@@ -35,10 +35,13 @@ bool SameEight(const std::uint8_t* values, const std::uint8_t* kept) {
 constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7FULL;
 std::uint64_t UndeterminedBits(const std::uint8_t* values, int count) {
   std::uint64_t word = 0;
-  if (count >= 8)
+  if (count >= 8) {
     std::memcpy(&word, values, 8);  // one load
-  else
-    std::memcpy(&word, values, static_cast<std::size_t>(count));
+  } else {
+    // Gathered in a register: bytes stored and read back as a word would
+    // stall the load on every row's tail.
+    for (int k = 0; k < count; ++k) word |= std::uint64_t{values[k]} << (8 * k);
+  }
   const std::uint64_t inverted = ~word;  // an undetermined byte becomes zero
   return ~(((inverted & kLowBits) + kLowBits) | inverted | kLowBits);
 }
