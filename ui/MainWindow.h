@@ -185,6 +185,7 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   void PaintLineDirect(bool isRow, int index, const ByteGrid& picture) override;
   void RepaintPicture() override;
   void BlankUndetermined() override;
+  void BlankUndeterminedAgain() override;
   void ShowPainting() override;
   void SetStatusText(int panel, const std::string& text) override;
   bool Confirm(const std::string& text) override;

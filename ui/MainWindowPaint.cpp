@@ -280,6 +280,11 @@ void MainWindow::BlankUndetermined() {
   PaceScreen();
 }
 
+void MainWindow::BlankUndeterminedAgain() {
+  if (!onlyBlankedSince_) return BlankUndetermined();
+  PaceScreen();
+}
+
 // Everything the grid renders from the record replaces what was drawn or
 // pending for those cells, so the bookkeeping starts afresh and the render
 // tells each cell's look again.

@@ -402,12 +402,16 @@ TEST_F(MainWindowPaintTest, ReturnsOfASearchThatPaintsNothingBlankEveryUndetermi
   auto undeterminedAt = [](int depth, int r, int c) {  // deeper states decide more
     return (r * 21 + c) % 6 < 3 - depth || (depth == 0 && c == 20) || (depth < 2 && r == 10);
   };
-  auto returnTo = [&](int depth) {
+  // A return to a deeper state may say so: the window may then skip it.
+  auto returnTo = [&](int depth, bool deeper = false) {
     for (int r = 0; r < puzzle.RowCount; ++r)
       for (int c = 0; c < puzzle.ColCount; ++c)
         puzzle.Picture[r][c] =
             undeterminedAt(depth, r, c) ? kUndetermined : static_cast<std::uint8_t>((r + c) % 3);
-    form.BlankUndetermined();
+    if (deeper)
+      form.BlankUndeterminedAgain();
+    else
+      form.BlankUndetermined();
     return form.pictureGrid->Canvas();
   };
   for (const RgbColor undetermined : {kWhite, RgbColor(0x00C0C0C0)}) {
@@ -434,10 +438,15 @@ TEST_F(MainWindowPaintTest, ReturnsOfASearchThatPaintsNothingBlankEveryUndetermi
     const QImage atOne = returnTo(1);
     expectBlanked(atOne, 1);
     EXPECT_EQ(returnTo(2), atOne);  // deeper: nothing undetermined that is not white
+    EXPECT_EQ(returnTo(1, true), atOne);
     const QImage atZero = returnTo(0);
     expectBlanked(atZero, 0);
     EXPECT_NE(atZero, atOne);
     EXPECT_EQ(returnTo(1), atZero);
     EXPECT_EQ(returnTo(0), atZero);
+    // Drawn over since: the return blanks all the same.
+    form.PaintCellDirect(0, 0, 1);
+    form.ShowPainting();
+    EXPECT_EQ(returnTo(1, true), atZero);
   }
 }
