@@ -69,7 +69,11 @@ bool NextAlternative(Search& search) {
   SolverState& s = search.S;
   const std::int32_t startDepth = search.Depth;
   RestoreState(s);
-  s.Host.BlankUndetermined();
+  if (search.BlankedStateHeld)
+    s.Host.BlankUndeterminedAgain();
+  else
+    s.Host.BlankUndetermined();
+  search.BlankedStateHeld = true;
   // Every colour of the palette is tried, not only background and colour 1:
   // a cell whose solutions need a higher colour would otherwise lose them.
   for (;;) {
@@ -81,7 +85,7 @@ bool NextAlternative(Search& search) {
       DropTopGuess(search);
       if (!search.GuessTop) return false;
       RestoreState(s);
-      s.Host.BlankUndetermined();
+      s.Host.BlankUndetermined();  // an older state: cells decided since may be undetermined
       continue;
     }
     guess.Color = static_cast<std::uint8_t>(next);

@@ -31,6 +31,9 @@ struct Search {
   bool KeepSaved = true;  // put SavedPicture back at the end
   bool Rebuild = false;   // the next candidate update starts from BaseCandidates
   bool Going = false;     // take another step
+  // A state was blanked and is still on the stack: the next return, to it or
+  // to a state pushed over it, leaves no cell undetermined that it did not.
+  bool BlankedStateHeld = false;
 };
 
 // Puts a new guess of colour 0 at the cell on top of the guess list.

@@ -36,6 +36,9 @@ class SolverHost {
   // Fills every undetermined picture cell with white, straight onto the
   // canvas, and shows it as ShowPainting does.
   virtual void BlankUndetermined() = 0;
+  // The same when every cell undetermined now was undetermined at the
+  // previous blank: a window that drew nothing since has nothing to change.
+  virtual void BlankUndeterminedAgain() { BlankUndetermined(); }
   // Sets the text of a status bar panel; it reaches the screen as painting
   // does (ShowPainting).
   virtual void SetStatusText(int panel, const std::string& text) = 0;

@@ -185,6 +185,7 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   void PaintLineDirect(bool isRow, int index, const ByteGrid& picture) override;
   void RepaintPicture() override;
   void BlankUndetermined() override;
+  void BlankUndeterminedAgain() override;
   void ShowPainting() override;
   void SetStatusText(int panel, const std::string& text) override;
   bool Confirm(const std::string& text) override;
@@ -344,6 +345,11 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   std::vector<std::uint8_t> keptValues_;
   // Every cell whose target differs from its pixels (some entries stale).
   std::vector<int> changedCells_;
+  // True while no target changed but by blanking since the last blank; the
+  // cells blanked since (undetermined at one of those blanks) then carry the
+  // top bit in blankedSince_, eight cells a word, each row from a whole word.
+  bool onlyBlankedSince_ = false;
+  std::vector<std::uint64_t> blankedSince_;
   QRect unshownPicture_;
   std::map<int, std::string> unshownStatus_;  // panel texts not yet on the bar
   FramePacer screenPacer_;

@@ -30,6 +30,22 @@ bool SameEight(const std::uint8_t* values, const std::uint8_t* kept) {
   return a == b;
 }
 
+// The top bit of each of up to eight bytes that is undetermined (0xFF), in
+// one word; bytes past count read as zero, a colour.
+constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7FULL;
+std::uint64_t UndeterminedBits(const std::uint8_t* values, int count) {
+  std::uint64_t word = 0;
+  if (count >= 8) {
+    std::memcpy(&word, values, 8);  // one load
+  } else {
+    // Gathered in a register: bytes stored and read back as a word would
+    // stall the load on every row's tail.
+    for (int k = 0; k < count; ++k) word |= std::uint64_t{values[k]} << (8 * k);
+  }
+  const std::uint64_t inverted = ~word;  // an undetermined byte becomes zero
+  return ~(((inverted & kLowBits) + kLowBits) | inverted | kLowBits);
+}
+
 // The record may be released (at close) or reshaped before the grids follow;
 // a cell outside the matrix is then left as the grid painted it.
 bool Holds(const ByteGrid& m, int row, int col) {
@@ -78,6 +94,7 @@ void MainWindow::NoteRendered(int index, std::int16_t look) {
     targetCells_[index] = look;
   }
   drawnCells_[index] = look;
+  onlyBlankedSince_ = false;
 }
 
 void MainWindow::DrawStatusPanel(QPainter& painter, int panel, const QRect& rect) {
@@ -103,9 +120,11 @@ void MainWindow::ForgetCellLooks() {
   targetCells_.assign(cells, kUnknownLook);
   keptValues_.assign(cells, kNoKeptValue);
   changedCells_.clear();
+  onlyBlankedSince_ = false;
 }
 
 void MainWindow::SetTarget(int index, std::int16_t look) {
+  onlyBlankedSince_ = false;
   std::int16_t& target = targetCells_[index];
   // A cell whose target already differs from its pixels is listed.
   if (target == drawnCells_[index] && look != target) changedCells_.push_back(index);
@@ -213,22 +232,41 @@ void MainWindow::ShowPainting() { PaceScreen(); }
 // a second. When the undetermined value's palette colour is plain white, a
 // cell whose kept value is its picture value needs nothing: a decided cell,
 // or an undetermined one already showing that white; rows then compare
-// eight such cells at once.
+// eight such cells at once. When nothing but blanking changed a cell since
+// the last blank (no progressive painting, as between the redraws of a
+// search that paints nothing), only the undetermined cells that no blank
+// since has whitened need it, found eight at a time.
 void MainWindow::BlankUndetermined() {
   const bool undeterminedIsWhite = puzzle.Palette[kUndetermined] == kWhite;
   const std::int16_t blank = undeterminedIsWhite ? kUndetermined : kBlankWhite;
   const int rows = std::min<int>(puzzle.RowCount, MatrixRows(puzzle.Picture));
   const int cols = std::min<int>(puzzle.ColCount, MatrixCols(puzzle.Picture));
-  if (rows > 0 && cols > 0) ShownIndex(0, 0);
+  if (rows <= 0 || cols <= 0) return PaceScreen();
+  ShownIndex(0, 0);
   auto blankCell = [&](int index, std::uint8_t value) {
     if (value != kUndetermined) return;
     if (targetCells_[index] != blank) SetTarget(index, blank);
     // Painting the undetermined value over its own white changes nothing.
     if (undeterminedIsWhite) keptValues_[index] = kUndetermined;
   };
+  const int words = (cols + 7) / 8;
+  const std::size_t maskSize = static_cast<std::size_t>(rows) * words;
+  const bool onlyBlanked = onlyBlankedSince_ && blankedSince_.size() == maskSize;
+  if (!onlyBlanked) blankedSince_.assign(maskSize, 0);
   for (int r = 0; r < rows; ++r) {
     const std::uint8_t* values = puzzle.Picture[r].data();
     const int first = r * puzzle.ColCount;
+    std::uint64_t* blanked = blankedSince_.data() + static_cast<std::size_t>(r) * words;
+    if (onlyBlanked) {
+      for (int w = 0; w < words; ++w) {
+        const std::uint64_t undetermined = UndeterminedBits(values + 8 * w, cols - 8 * w);
+        if ((undetermined & ~blanked[w]) == 0) continue;
+        blanked[w] |= undetermined;
+        for (int k = 8 * w; k < std::min(cols, 8 * w + 8); ++k) blankCell(first + k, values[k]);
+      }
+      continue;
+    }
+    for (int w = 0; w < words; ++w) blanked[w] = UndeterminedBits(values + 8 * w, cols - 8 * w);
     const std::uint8_t* kept = keptValues_.data() + first;
     if (undeterminedIsWhite && std::memcmp(values, kept, cols) == 0) continue;
     int c = 0;
@@ -238,6 +276,12 @@ void MainWindow::BlankUndetermined() {
     }
     for (; c < cols; ++c) blankCell(first + c, values[c]);
   }
+  onlyBlankedSince_ = true;
+  PaceScreen();
+}
+
+void MainWindow::BlankUndeterminedAgain() {
+  if (!onlyBlankedSince_) return BlankUndetermined();
   PaceScreen();
 }
 

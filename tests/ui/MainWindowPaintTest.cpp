@@ -384,3 +384,69 @@ TEST_F(MainWindowPaintTest, SkippingUnchangedCellsShowsWhatPaintingEveryCellShow
             << "step " << i << ", undetermined " << undetermined << ", zero cell " << +zeroCell;
     }
 }
+
+// A search that paints nothing between its redraws: the solution is shown,
+// then each return to a saved state blanks the cells its state leaves
+// undetermined, with nothing drawn in between. A return to a deeper state
+// changes nothing on screen; a return to a shallower one whitens the cells
+// that still show the solution and are undetermined again. (A paint event
+// would draw the record; the canvas is what the pushes put on screen.)
+TEST_F(MainWindowPaintTest, ReturnsOfASearchThatPaintsNothingBlankEveryUndeterminedCell) {
+  Reshape(11, 21, 3, 4);  // rows of two groups of eight and a tail
+  puzzle.ColorCount = 3;
+  puzzle.Palette[1] = 0x000000FF;
+  puzzle.Palette[2] = 0x0000FF00;
+  settings.ZeroCell = 0;
+  std::uint32_t now = 0;  // every step a frame on: each blank reaches the screen
+  form.SetFrameClock([&now] { return now += FramePacer::kFrameMs; });
+  auto undeterminedAt = [](int depth, int r, int c) {  // deeper states decide more
+    return (r * 21 + c) % 6 < 3 - depth || (depth == 0 && c == 20) || (depth < 2 && r == 10);
+  };
+  // A return to a deeper state may say so: the window may then skip it.
+  auto returnTo = [&](int depth, bool deeper = false) {
+    for (int r = 0; r < puzzle.RowCount; ++r)
+      for (int c = 0; c < puzzle.ColCount; ++c)
+        puzzle.Picture[r][c] =
+            undeterminedAt(depth, r, c) ? kUndetermined : static_cast<std::uint8_t>((r + c) % 3);
+    if (deeper)
+      form.BlankUndeterminedAgain();
+    else
+      form.BlankUndetermined();
+    return form.pictureGrid->Canvas();
+  };
+  for (const RgbColor undetermined : {kWhite, RgbColor(0x00C0C0C0)}) {
+    puzzle.Palette[kUndetermined] = undetermined;
+    for (int r = 0; r < puzzle.RowCount; ++r)
+      for (int c = 0; c < puzzle.ColCount; ++c)
+        puzzle.Picture[r][c] = static_cast<std::uint8_t>((r + c) % 3);
+    form.RepaintPicture();
+    const QImage solution = form.pictureGrid->Canvas();
+    // Each cell undetermined at one of the returns so far is white, the rest
+    // show the solution.
+    auto expectBlanked = [&](const QImage& shot, int shallowest) {
+      for (int r = 0; r < puzzle.RowCount; ++r)
+        for (int c = 0; c < puzzle.ColCount; ++c) {
+          const QRect cell = form.pictureGrid->CellRect(c, r);
+          if (undeterminedAt(shallowest, r, c))
+            ASSERT_EQ(CountPixels(shot, cell, kQWhite), cell.width() * cell.height())
+                << "cell " << r << "," << c << ", undetermined " << undetermined;
+          else
+            ASSERT_EQ(shot.copy(cell), solution.copy(cell))
+                << "cell " << r << "," << c << ", undetermined " << undetermined;
+        }
+    };
+    const QImage atOne = returnTo(1);
+    expectBlanked(atOne, 1);
+    EXPECT_EQ(returnTo(2), atOne);  // deeper: nothing undetermined that is not white
+    EXPECT_EQ(returnTo(1, true), atOne);
+    const QImage atZero = returnTo(0);
+    expectBlanked(atZero, 0);
+    EXPECT_NE(atZero, atOne);
+    EXPECT_EQ(returnTo(1), atZero);
+    EXPECT_EQ(returnTo(0), atZero);
+    // Drawn over since: the return blanks all the same.
+    form.PaintCellDirect(0, 0, 1);
+    form.ShowPainting();
+    EXPECT_EQ(returnTo(1, true), atZero);
+  }
+}
