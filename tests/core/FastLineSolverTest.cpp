@@ -49,21 +49,35 @@ std::vector<ColorSet> ColoursByEnumeration(const RandomLine& line) {
   return any ? possible : std::vector<ColorSet>{};
 }
 
-TEST(FastLineSolver, AgreesWithTheEnumerationOfFillings) {
-  std::mt19937 rng(19);
+// Solves `rounds` random lines, each behind `pad(rng)` cells known to be
+// background, and compares every cell with the enumeration of the line's
+// fillings. Returns how many lines had a filling.
+template <typename Pad>
+int CompareWithEnumeration(std::mt19937& rng, int rounds, Pad pad) {
   LineSolver solver;
   int feasible = 0;
-  for (int round = 0; round < 50000; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     const RandomLine line = MakeRandomLine(rng);
     const std::vector<ColorSet> expected = ColoursByEnumeration(line);
-    std::vector<ColorSet> cells = line.Cells;
+    const int padding = pad(rng);
+    std::vector<ColorSet> cells(padding, kBackgroundBit);
+    cells.insert(cells.end(), line.Cells.begin(), line.Cells.end());
     const bool solved = solver.Solve(line.Clues, cells.data(), static_cast<int>(cells.size()));
-    ASSERT_EQ(solved, !expected.empty()) << "round " << round;
+    EXPECT_EQ(solved, !expected.empty()) << "round " << round;
+    if (::testing::Test::HasFailure()) return feasible;
     if (!solved) continue;
     ++feasible;
-    for (std::size_t i = 0; i < cells.size(); ++i)
-      ASSERT_TRUE(cells[i] == expected[i]) << "round " << round << " cell " << i;
+    for (int i = 0; i < padding; ++i) EXPECT_TRUE(cells[i] == kBackgroundBit) << "round " << round;
+    for (std::size_t i = 0; i < line.Cells.size(); ++i)
+      EXPECT_TRUE(cells[padding + i] == expected[i]) << "round " << round << " cell " << i;
+    if (::testing::Test::HasFailure()) return feasible;
   }
+  return feasible;
+}
+
+TEST(FastLineSolver, AgreesWithTheEnumerationOfFillings) {
+  std::mt19937 rng(19);
+  const int feasible = CompareWithEnumeration(rng, 50000, [](std::mt19937&) { return 0; });
   // Both outcomes must be well represented for the comparison to mean much.
   EXPECT_GT(feasible, 8000);
   EXPECT_LT(feasible, 45000);
@@ -73,22 +87,9 @@ TEST(FastLineSolver, AgreesWithTheEnumerationOfFillings) {
 // lines behind a run of cells known to be background give the same result.
 TEST(FastLineSolver, LongLinesAgreeWithTheirShortForm) {
   std::mt19937 rng(31);
-  LineSolver solver;
-  int feasible = 0;
-  for (int round = 0; round < 20000; ++round) {
-    const RandomLine line = MakeRandomLine(rng);
-    const std::vector<ColorSet> expected = ColoursByEnumeration(line);
-    const int pad = 63 + static_cast<int>(rng() % 53);  // up to 127 cells in all
-    std::vector<ColorSet> cells(pad, kBackgroundBit);
-    cells.insert(cells.end(), line.Cells.begin(), line.Cells.end());
-    const bool solved = solver.Solve(line.Clues, cells.data(), static_cast<int>(cells.size()));
-    ASSERT_EQ(solved, !expected.empty()) << "round " << round;
-    if (!solved) continue;
-    ++feasible;
-    for (int i = 0; i < pad; ++i) ASSERT_TRUE(cells[i] == kBackgroundBit) << "round " << round;
-    for (std::size_t i = 0; i < line.Cells.size(); ++i)
-      ASSERT_TRUE(cells[pad + i] == expected[i]) << "round " << round << " cell " << i;
-  }
+  const int feasible = CompareWithEnumeration(rng, 20000, [](std::mt19937& r) {
+    return 63 + static_cast<int>(r() % 53);  // up to 127 cells in all
+  });
   EXPECT_GT(feasible, 3200);
   EXPECT_LT(feasible, 18000);
 }
