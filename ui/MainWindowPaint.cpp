@@ -30,6 +30,19 @@ bool SameEight(const std::uint8_t* values, const std::uint8_t* kept) {
   return a == b;
 }
 
+// Calls visit(k) for the positions k < count whose value may differ from its
+// kept value: a whole equal line is skipped at once, equal runs of eight in
+// one comparison each.
+template <typename Visit>
+void ForEachUnkept(const std::uint8_t* values, const std::uint8_t* kept, int count, Visit visit) {
+  if (std::memcmp(values, kept, count) == 0) return;
+  int c = 0;
+  for (; c + 8 <= count; c += 8)
+    if (!SameEight(values + c, kept + c))
+      for (int k = c; k < c + 8; ++k) visit(k);
+  for (; c < count; ++c) visit(c);
+}
+
 // The top bit of each of up to eight bytes that is undetermined (0xFF), in
 // one word; bytes past count read as zero, a colour.
 constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7FULL;
@@ -156,13 +169,7 @@ void MainWindow::PaintLineDirect(bool isRow, int index, const ByteGrid& picture)
     const std::uint8_t* values = picture[index].data();
     const int first = index * stride;
     // A line the engine analysed without deciding a cell is redrawn too.
-    if (std::memcmp(values, kept + first, cols) == 0) return;
-    int c = 0;
-    for (; c + 8 <= cols; c += 8) {
-      if (SameEight(values + c, kept + first + c)) continue;
-      for (int k = c; k < c + 8; ++k) paint(first + k, values[k]);
-    }
-    for (; c < cols; ++c) paint(first + c, values[c]);
+    ForEachUnkept(values, kept + first, cols, [&](int c) { paint(first + c, values[c]); });
   } else {
     for (int r = 0; r < rows; ++r) paint(r * stride + index, picture[r][index]);
   }
@@ -267,14 +274,11 @@ void MainWindow::BlankUndetermined() {
       continue;
     }
     for (int w = 0; w < words; ++w) blanked[w] = UndeterminedBits(values + 8 * w, cols - 8 * w);
-    const std::uint8_t* kept = keptValues_.data() + first;
-    if (undeterminedIsWhite && std::memcmp(values, kept, cols) == 0) continue;
-    int c = 0;
-    for (; c + 8 <= cols; c += 8) {
-      if (undeterminedIsWhite && SameEight(values + c, kept + c)) continue;
-      for (int k = c; k < c + 8; ++k) blankCell(first + k, values[k]);
-    }
-    for (; c < cols; ++c) blankCell(first + c, values[c]);
+    const auto blankAt = [&](int c) { blankCell(first + c, values[c]); };
+    if (undeterminedIsWhite)
+      ForEachUnkept(values, keptValues_.data() + first, cols, blankAt);
+    else
+      for (int c = 0; c < cols; ++c) blankAt(c);
   }
   onlyBlankedSince_ = true;
   PaceScreen();
