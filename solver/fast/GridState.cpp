@@ -18,9 +18,3 @@ void GridState::Undo(std::size_t mark) {
     trail_.pop_back();
   }
 }
-
-bool GridState::AllDecided() const {
-  for (ColorSet c : cells_)
-    if (!IsDecided(c)) return false;
-  return true;
-}

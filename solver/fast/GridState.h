@@ -53,8 +53,11 @@ class GridState {
   }
   // Narrowings are recorded only while a probe runs.
   void SetRecording(bool on) { recording_ = on; }
+  bool Recording() const { return recording_; }
 
-  bool AllDecided() const;
+  bool AllDecided() const { return open_ == 0; }
+  // Cells with more than one colour left.
+  int OpenCount() const { return open_; }
 
  private:
   // Gives the cell new colours, and its row and column the change.
@@ -68,6 +71,7 @@ class GridState {
       rowPositions[color] ^= kOneBit << col;
       colPositions[color] ^= kOneBit << row;
     }
+    open_ += static_cast<int>(IsDecided(cells_[cell])) - static_cast<int>(IsDecided(colors));
     cells_[cell] = colors;
   }
 
@@ -78,4 +82,5 @@ class GridState {
   std::vector<LineMask> positions_;
   std::vector<std::pair<int, ColorSet>> trail_;
   bool recording_ = false;
+  int open_ = 0;
 };

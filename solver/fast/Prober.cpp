@@ -18,11 +18,13 @@ void Prober::Accumulate(std::size_t mark) {
   });
 }
 
-Prober::Outcome Prober::ProbeCell(int cell, bool& changed) {
+Prober::Outcome Prober::ProbeCell(int cell, bool& changed, Trials& trials) {
   const ColorSet colors = grid_.At(cell);
   ColorSet refuted = 0;
   int survivors = 0;
+  trials = Trials{};
   touched_.clear();
+  const bool wasRecording = grid_.Recording();
   grid_.SetRecording(true);
   for (ColorSet rest = colors; rest != 0; rest &= rest - 1) {
     const ColorSet color = rest & (~rest + 1);
@@ -33,7 +35,7 @@ Prober::Outcome Prober::ProbeCell(int cell, bool& changed) {
     const Propagator::Outcome outcome = propagator_.Run();
     if (outcome == Propagator::Outcome::Stopped) {
       grid_.Undo(mark);
-      grid_.SetRecording(false);
+      grid_.SetRecording(wasRecording);
       for (int t : touched_) union_[t] = 0, narrowedIn_[t] = 0;
       return Outcome::Stopped;
     }
@@ -41,11 +43,18 @@ Prober::Outcome Prober::ProbeCell(int cell, bool& changed) {
       refuted |= color;
     } else {
       ++survivors;
+      const std::size_t narrowings = grid_.Mark() - mark;
+      trials.Narrowings += narrowings;
+      if (narrowings > trials.MostNarrowings || trials.MostNarrowing == 0) {
+        trials.MostNarrowings = narrowings;
+        trials.MostNarrowing = color;
+      }
+      if (grid_.AllDecided()) trials.Completing = color;
       Accumulate(mark);
     }
     grid_.Undo(mark);
   }
-  grid_.SetRecording(false);
+  grid_.SetRecording(wasRecording);
 
   // A cell every surviving trial narrowed keeps only the union of their results.
   for (int t : touched_) {
@@ -77,17 +86,52 @@ Prober::Outcome Prober::Run() {
   const std::uint64_t idleBudget =
       kIdleLinesPerCell * static_cast<std::uint64_t>(grid_.CellCount());
   std::uint64_t linesAtLastChange = propagator_.LinesSolved();
+  bool changedEver = false;
   for (bool changedInRound = true; changedInRound;) {
     changedInRound = false;
     for (int cell = 0; cell < grid_.CellCount(); ++cell) {
       if (IsDecided(grid_.At(cell))) continue;
       bool changed = false;
-      const Outcome outcome = ProbeCell(cell, changed);
+      Trials trials;
+      const Outcome outcome = ProbeCell(cell, changed, trials);
       if (outcome != Outcome::Done) return outcome;
+      changedEver = changedEver || changed;
+      // One guess decides everything (a checkerboard): probing has nothing
+      // to find that the search would not find at once.
+      if (!changedEver && trials.Completing != 0) return Outcome::Done;
       if (changed) linesAtLastChange = propagator_.LinesSolved();
       if (propagator_.LinesSolved() - linesAtLastChange > idleBudget) return Outcome::Done;
       changedInRound = changedInRound || changed;
     }
+  }
+  return Outcome::Done;
+}
+
+Prober::Outcome Prober::ProbeRound(Choice& choice, std::uint64_t lineLimit) {
+  choice = Choice{grid_.CellCount(), 0};
+  std::size_t best = 0;
+  for (int cell = 0; cell < grid_.CellCount() && propagator_.LinesSolved() < lineLimit; ++cell) {
+    if (IsDecided(grid_.At(cell))) continue;
+    bool changed = false;
+    Trials trials;
+    const Outcome outcome = ProbeCell(cell, changed, trials);
+    if (outcome != Outcome::Done) return outcome;
+    if (IsDecided(grid_.At(cell))) continue;
+    if (trials.Completing != 0) {
+      choice = Choice{cell, trials.Completing};
+      return Outcome::Done;
+    }
+    if (choice.Cell == grid_.CellCount() || trials.Narrowings > best) {
+      choice = Choice{cell, trials.MostNarrowing};
+      best = trials.Narrowings;
+    }
+  }
+  // The chosen cell may have been decided by a narrowing proved after it,
+  // or the round ended before it came to an open cell.
+  if (choice.Cell == grid_.CellCount() || IsDecided(grid_.At(choice.Cell))) {
+    choice = Choice{grid_.CellCount(), 0};
+    for (int cell = 0; cell < grid_.CellCount() && choice.Cell == grid_.CellCount(); ++cell)
+      if (!IsDecided(grid_.At(cell))) choice.Cell = cell;
   }
   return Outcome::Done;
 }

@@ -7,7 +7,7 @@
 // Probing: each colour an undetermined cell may take is tried in turn and
 // propagated. A colour that leads to a contradiction is removed from the
 // cell; what every surviving colour agrees on (the union, per cell, of what
-// each trial left) is kept. Repeats until a whole round changes nothing,
+// each trial left) is kept. Run repeats until a whole round changes nothing,
 // or until probing has spent kIdleLinesPerCell line solutions per cell
 // without narrowing anything: then the search, which is complete anyway,
 // takes over (on random pictures with many solutions and on checkerboards
@@ -16,15 +16,37 @@ class Prober {
  public:
   enum class Outcome { Done, Contradiction, Stopped };
 
+  // The cell a search should guess next, and the colour to try first.
+  struct Choice {
+    int Cell = 0;
+    ColorSet First = 0;
+  };
+
   static constexpr std::uint64_t kIdleLinesPerCell = 5;
 
   Prober(GridState& grid, Propagator& propagator);
   Outcome Run();
+  // One round over the open cells at a node of a search: narrows what the
+  // trials prove and chooses the cell whose surviving trials narrowed the
+  // most cells in all (those decide the most whichever colour is guessed),
+  // its most narrowing colour first. A trial that decides every cell ends
+  // the round at once and is chosen. Choice.Cell is CellCount() when every
+  // cell is decided. Ends early, with the best choice so far, once the
+  // propagator has solved lineLimit lines in all. Leaves the recording of
+  // narrowings as it found it.
+  Outcome ProbeRound(Choice& choice, std::uint64_t lineLimit);
   std::uint64_t Probes() const { return probes_; }
 
  private:
+  // What the surviving trials of one cell did.
+  struct Trials {
+    std::size_t Narrowings = 0;  // in all
+    std::size_t MostNarrowings = 0;
+    ColorSet MostNarrowing = 0;  // the colour whose trial narrowed the most
+    ColorSet Completing = 0;     // a colour whose trial decided every cell
+  };
   // Probes one cell; sets changed when the grid was narrowed.
-  Outcome ProbeCell(int cell, bool& changed);
+  Outcome ProbeCell(int cell, bool& changed, Trials& trials);
   // Adds what the trial since the mark left to the per-cell unions.
   void Accumulate(std::size_t mark);
 
