@@ -44,11 +44,9 @@ bool Propagator::SolveLine(bool isRow, int line) {
 }
 
 Propagator::Outcome Propagator::Run() {
-  // Checking for a stop on every line would cost more than the lines.
-  unsigned sinceCheck = 0;
   while (!queue_.empty()) {
-    if (++sinceCheck == 64) {
-      sinceCheck = 0;
+    if (++sinceStopCheck_ == kLinesPerStopCheck) {
+      sinceStopCheck_ = 0;
       if (StopRequested()) return Outcome::Stopped;
     }
     const int id = queue_.front();

@@ -42,4 +42,8 @@ class Propagator {
   bool conflictIsRow_ = false;
   int conflictLine_ = 0;
   std::uint64_t linesSolved_ = 0;
+  // Checking for a stop on every line would cost more than the lines; the
+  // count goes on across runs, since a probe's run may solve only a few.
+  static constexpr unsigned kLinesPerStopCheck = 64;
+  unsigned sinceStopCheck_ = 0;
 };

@@ -37,11 +37,12 @@ TEST(FastSolve, GivesSolutionsOneByOneUntilTheCallbackStops) {
 }
 
 TEST(FastSolve, StopsWhenAsked) {
-  // Forty rows and columns of twenty single cells: several solutions, the
-  // first only after thousands of line solutions and probes.
+  // Forty rows and columns of ten single cells: many solutions, and no
+  // line or probe that decides much, so the first solution comes only
+  // after thousands of line solutions and probes.
   std::vector<std::string> lines(40);
   for (auto& line : lines)
-    for (int k = 0; k < 20; ++k) line += k ? " 1" : "1";
+    for (int k = 0; k < 10; ++k) line += k ? " 1" : "1";
   const Puzzle puzzle = MakePuzzle(lines, lines);
   for (int pollsBeforeStop : {0, 1, 50}) {
     std::atomic<int> polls{0};
