@@ -57,20 +57,29 @@ FastStatus StatusAfterSearch(bool stopped, const FastResult& result, bool wantMo
 
 // Guessing first; when it gives up, the SAT search goes on from the same
 // grid with the solutions guessing gave ruled out, so each is given once.
+// The probing search, which knows nothing of solutions given, follows the
+// plain one only when that gave none.
 void Enumerate(const FastLines& lines, GridState& grid, Propagator& propagator,
                const FastOptions& options, FastResult& result) {
   SolutionSink sink(options, result);
   std::vector<std::vector<int>> given;  // dense colours per cell
   bool wantMore = true;
-  GuessSearch guessing(grid, propagator,
-                       options.GuessLinesPerCell * static_cast<std::uint64_t>(grid.CellCount()));
-  const GuessSearch::Outcome guessed = guessing.Run([&](const GridState& solution) {
+  const auto visit = [&](const GridState& solution) {
     given.emplace_back(solution.CellCount());
     for (int cell = 0; cell < solution.CellCount(); ++cell)
       given.back()[cell] = LowestBit(solution.At(cell));
     wantMore = sink.Give(PictureOf(lines, solution));
     return wantMore;
-  });
+  };
+  const auto cells = static_cast<std::uint64_t>(grid.CellCount());
+  GuessSearch::Outcome guessed = GuessSearch(grid, propagator, options.GuessLinesPerCell * cells,
+                                             GuessSearch::CellChoice::FirstOpen)
+                                     .Run(visit);
+  if (guessed == GuessSearch::Outcome::GaveUp && given.empty() &&
+      options.ProbingGuessLinesPerCell > 0 && grid.CellCount() <= options.ProbingGuessMaxCells)
+    guessed = GuessSearch(grid, propagator, options.ProbingGuessLinesPerCell * cells,
+                          GuessSearch::CellChoice::MostDeciding)
+                  .Run(visit);
   result.LinesSolved = propagator.LinesSolved();
   if (guessed != GuessSearch::Outcome::GaveUp) {
     result.Status = StatusAfterSearch(guessed == GuessSearch::Outcome::Stopped, result, wantMore);

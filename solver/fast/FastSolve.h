@@ -9,7 +9,8 @@
 
 // The fast engine: a strict complete line solver, propagation of changed
 // lines, probing of undetermined cells, and for what probing leaves a short
-// search by guessing, then a SAT search. It reads only the clue numbers and colours of the puzzle (the
+// search by guessing (on small grids then one that probes at each guess),
+// then a SAT search. It reads only the clue numbers and colours of the puzzle (the
 // picture is not used: every build starts from all undetermined) and never
 // changes the puzzle. A line without clues is all background.
 
@@ -42,6 +43,11 @@ struct FastOptions {
   // Line solutions per cell the search by guessing may spend before the SAT
   // search goes on from where probing ended (0: the SAT search at once).
   std::uint64_t GuessLinesPerCell = 5;
+  // When that search gives up without a solution, on grids of up to
+  // ProbingGuessMaxCells cells: line solutions per cell for a search that
+  // probes at each guess before the SAT search (0: none).
+  std::uint64_t ProbingGuessLinesPerCell = 1000;
+  int ProbingGuessMaxCells = 1600;
 };
 
 struct FastResult {

@@ -1,7 +1,24 @@
 #include "solver/fast/GuessSearch.h"
 
-GuessSearch::GuessSearch(GridState& grid, Propagator& propagator, std::uint64_t lineBudget)
-    : grid_(grid), propagator_(propagator), prober_(grid, propagator), lineBudget_(lineBudget) {}
+GuessSearch::GuessSearch(GridState& grid, Propagator& propagator, std::uint64_t lineBudget,
+                         CellChoice cellChoice)
+    : grid_(grid),
+      propagator_(propagator),
+      prober_(grid, propagator),
+      lineBudget_(lineBudget),
+      cellChoice_(cellChoice) {}
+
+int GuessSearch::NextOpenCell(int from) const {
+  while (from < grid_.CellCount() && IsDecided(grid_.At(from))) ++from;
+  return from;
+}
+
+Prober::Outcome GuessSearch::Choose(Prober::Choice& choice, std::uint64_t lineLimit) {
+  if (cellChoice_ == CellChoice::MostDeciding) return prober_.ProbeRound(choice, lineLimit);
+  // Cells before the deepest guess's cell were decided when it was made.
+  choice = Prober::Choice{NextOpenCell(guesses_.empty() ? 0 : guesses_.back().Cell), 0};
+  return Prober::Outcome::Done;
+}
 
 bool GuessSearch::Advance(Guess& guess, Propagator::Outcome& outcome) {
   while (guess.Untried != 0) {
@@ -29,9 +46,8 @@ GuessSearch::Outcome GuessSearch::Run(const std::function<bool(const GridState&)
     return outcome;
   };
   for (;;) {
-    // A node: the grid is propagated. Its probing may prove it dead.
     Prober::Choice choice;
-    switch (prober_.ProbeRound(choice, lineLimit)) {
+    switch (Choose(choice, lineLimit)) {
       case Prober::Outcome::Stopped:
         return finish(Outcome::Stopped);
       case Prober::Outcome::Contradiction:

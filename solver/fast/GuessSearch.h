@@ -6,17 +6,21 @@
 #include "solver/fast/Prober.h"
 #include "solver/fast/Propagator.h"
 
-// A depth-first search by guessing: at each node every open cell is probed
-// (which narrows what the trials prove and finds dead ends before any guess
-// is made), the cell whose trials decide the most takes each of its colours
+// A depth-first search by guessing: an open cell takes each of its colours
 // in turn, the grid is propagated, and the search goes deeper until every
 // cell is decided (a solution) or a line cannot be filled. The colours of a
-// guess split its node's solutions, so each solution is met once. Where
-// guesses decide much of the grid (a checkerboard, a picture with few open
-// regions, a random picture of a few colours) it finds the solutions at
-// once, without building a SAT instance of the whole grid; where it does
-// not, it gives up after a budget of line solutions, takes its guesses back
-// and leaves the rest to the SAT search.
+// guess split its node's solutions, so each solution is met once. Where it
+// does not finish within a budget of line solutions, it takes its guesses
+// back and leaves the rest to the caller (the SAT search).
+//
+// Two ways to choose the cell: the first open one, which costs nothing and
+// finds the solutions at once where one guess decides much of the grid (a
+// checkerboard, a picture with few open regions); or, at each node, probing
+// every open cell and guessing the one whose trials decide the most. The
+// probing finds dead ends before they are entered and keeps the search
+// shallow on small random pictures of few colours, which have many
+// solutions and few lines that decide anything; a round costs a propagation
+// per open cell, which on large grids costs more than the SAT search.
 class GuessSearch {
  public:
   enum class Outcome {
@@ -26,7 +30,10 @@ class GuessSearch {
     Stopped,    // the propagator was asked to stop; the grid is as before Run
   };
 
-  GuessSearch(GridState& grid, Propagator& propagator, std::uint64_t lineBudget);
+  enum class CellChoice { FirstOpen, MostDeciding };
+
+  GuessSearch(GridState& grid, Propagator& propagator, std::uint64_t lineBudget,
+              CellChoice cellChoice);
   // Calls visit with the grid holding each solution (every cell decided);
   // visit returns false when no more are wanted. The grid must be
   // propagated, without a contradiction, when Run starts.
@@ -39,6 +46,11 @@ class GuessSearch {
     ColorSet First;    // the colour to try first, when still untried
     std::size_t Mark;  // the grid before the guess
   };
+  // The first undetermined cell at or after `from`, or CellCount().
+  int NextOpenCell(int from) const;
+  // The cell to guess at a node (the grid propagated); Contradiction when
+  // probing proves the node dead. Cell is CellCount() for a solution.
+  Prober::Outcome Choose(Prober::Choice& choice, std::uint64_t lineLimit);
   // Tries the untried colours of a guess until one propagates without a
   // contradiction (true; outcome Done or Stopped); false when none is left,
   // with the grid as before the guess.
@@ -48,5 +60,6 @@ class GuessSearch {
   Propagator& propagator_;
   Prober prober_;
   std::uint64_t lineBudget_;
+  CellChoice cellChoice_;
   std::vector<Guess> guesses_;
 };

@@ -45,6 +45,7 @@ Prober::Outcome Prober::ProbeCell(int cell, bool& changed, Trials& trials) {
       ++survivors;
       const std::size_t narrowings = grid_.Mark() - mark;
       trials.Narrowings += narrowings;
+      ++trials.Survivors;
       if (narrowings > trials.MostNarrowings || trials.MostNarrowing == 0) {
         trials.MostNarrowings = narrowings;
         trials.MostNarrowing = color;
@@ -121,9 +122,11 @@ Prober::Outcome Prober::ProbeRound(Choice& choice, std::uint64_t lineLimit) {
       choice = Choice{cell, trials.Completing};
       return Outcome::Done;
     }
-    if (choice.Cell == grid_.CellCount() || trials.Narrowings > best) {
+    // Scaled so that the integer average keeps some of its fraction.
+    const std::size_t average = trials.Narrowings * 64 / trials.Survivors;
+    if (choice.Cell == grid_.CellCount() || average > best) {
       choice = Choice{cell, trials.MostNarrowing};
-      best = trials.Narrowings;
+      best = average;
     }
   }
   // The chosen cell may have been decided by a narrowing proved after it,

@@ -28,8 +28,8 @@ class Prober {
   Outcome Run();
   // One round over the open cells at a node of a search: narrows what the
   // trials prove and chooses the cell whose surviving trials narrowed the
-  // most cells in all (those decide the most whichever colour is guessed),
-  // its most narrowing colour first. A trial that decides every cell ends
+  // most cells on average (it decides the most whichever colour is
+  // guessed), its most narrowing colour first. A trial that decides every cell ends
   // the round at once and is chosen. Choice.Cell is CellCount() when every
   // cell is decided. Ends early, with the best choice so far, once the
   // propagator has solved lineLimit lines in all. Leaves the recording of
@@ -41,6 +41,7 @@ class Prober {
   // What the surviving trials of one cell did.
   struct Trials {
     std::size_t Narrowings = 0;  // in all
+    std::size_t Survivors = 0;
     std::size_t MostNarrowings = 0;
     ColorSet MostNarrowing = 0;  // the colour whose trial narrowed the most
     ColorSet Completing = 0;     // a colour whose trial decided every cell

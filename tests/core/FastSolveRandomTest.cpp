@@ -214,14 +214,25 @@ TEST(FastSolveRandom, AgreesWithBacktrackingOverRows) {
     }
     ++compared;
     const Puzzle puzzle = MakePuzzle(p.RowClues, p.ColClues, p.Colors);
-    // The default search, the SAT search alone, and a guessing budget so
-    // small that the SAT search takes over after guessing gave some
-    // solutions (which it must not give again).
-    for (const std::uint64_t guessBudget :
-         {FastOptions{}.GuessLinesPerCell, std::uint64_t{0}, std::uint64_t{1}}) {
+    // Budgets (line solutions per cell) of the plain search by guessing and
+    // of the one that probes at each guess: the defaults, the SAT search
+    // alone, each search alone, and each with a budget so small that the
+    // SAT search takes over after it gave some solutions (which the SAT
+    // search must not give again).
+    struct Budgets {
+      std::uint64_t Plain;
+      std::uint64_t Probing;
+    };
+    const FastOptions defaults;
+    for (const Budgets budgets :
+         {Budgets{defaults.GuessLinesPerCell, defaults.ProbingGuessLinesPerCell}, Budgets{0, 0},
+          Budgets{1, 0}, Budgets{0, 1000}, Budgets{0, 1}}) {
+      const std::string guessBudget =
+          std::to_string(budgets.Plain) + "/" + std::to_string(budgets.Probing);
       FastOptions options;
       options.MaxSolutions = kLimit;
-      options.GuessLinesPerCell = guessBudget;
+      options.GuessLinesPerCell = budgets.Plain;
+      options.ProbingGuessLinesPerCell = budgets.Probing;
       const FastResult result = SolveFast(puzzle, options);
       std::vector<Grid> found;
       for (const ByteGrid& s : result.Solutions) {
