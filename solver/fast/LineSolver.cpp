@@ -125,7 +125,8 @@ bool LineSolver::SolveWith(const ClueLine& clues, const LineMask* colorPositions
     return k + 1 < m && sameAsPrevious(k + 1) ? (suffix[k + 1] >> 1) & background : suffix[k + 1];
   };
 
-  prefix.assign(m + 1, 0);
+  // Every entry is written before it is read: no clearing.
+  prefix.resize(m + 1);
   prefix[0] = ExtendUp(Word{1}, background) & positions;
   failedClue_ = m > 0 ? m - 1 : 0;
   for (int k = 0; k < m; ++k) {
@@ -138,7 +139,7 @@ bool LineSolver::SolveWith(const ClueLine& clues, const LineMask* colorPositions
   }
   if (!((prefix[m] >> n) & 1)) return false;
 
-  suffix.assign(m + 1, 0);
+  suffix.resize(m + 1);
   suffix[m] = ExtendDown(Word{1} << n, background) & positions;
   for (int k = m - 1; k >= 0; --k) {
     const Word starts = blockStarts[k] & (rightReady(k) >> clues[k].Length);
