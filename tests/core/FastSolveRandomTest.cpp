@@ -217,8 +217,8 @@ TEST(FastSolveRandom, AgreesWithBacktrackingOverRows) {
     // Budgets (line solutions per cell) of the plain search by guessing and
     // of the one that probes at each guess: the defaults, the SAT search
     // alone, each search alone, and each with a budget so small that the
-    // SAT search takes over after it gave some solutions (which the SAT
-    // search must not give again).
+    // searches after it take over once it gave some solutions (which they
+    // must not give again).
     struct Budgets {
       std::uint64_t Plain;
       std::uint64_t Probing;
@@ -226,7 +226,7 @@ TEST(FastSolveRandom, AgreesWithBacktrackingOverRows) {
     const FastOptions defaults;
     for (const Budgets budgets :
          {Budgets{defaults.GuessLinesPerCell, defaults.ProbingGuessLinesPerCell}, Budgets{0, 0},
-          Budgets{1, 0}, Budgets{0, 1000}, Budgets{0, 1}}) {
+          Budgets{1, 0}, Budgets{1, 1000}, Budgets{0, 1000}, Budgets{0, 1}}) {
       const std::string guessBudget =
           std::to_string(budgets.Plain) + "/" + std::to_string(budgets.Probing);
       FastOptions options;
