@@ -75,7 +75,8 @@ void Enumerate(const FastLines& lines, GridState& grid, Propagator& propagator,
   GuessSearch::Outcome guessed = GuessSearch(grid, propagator, options.GuessLinesPerCell * cells,
                                              GuessSearch::CellChoice::FirstOpen)
                                      .Run(visit);
-  if (guessed == GuessSearch::Outcome::GaveUp && given.empty() &&
+  const bool almostAllOpen = grid.OpenCount() * 10 >= grid.CellCount() * 9;
+  if (guessed == GuessSearch::Outcome::GaveUp && given.empty() && almostAllOpen &&
       options.ProbingGuessLinesPerCell > 0 && grid.CellCount() <= options.ProbingGuessMaxCells)
     guessed = GuessSearch(grid, propagator, options.ProbingGuessLinesPerCell * cells,
                           GuessSearch::CellChoice::MostDeciding)

@@ -44,8 +44,10 @@ struct FastOptions {
   // search goes on from where probing ended (0: the SAT search at once).
   std::uint64_t GuessLinesPerCell = 5;
   // When that search gives up without a solution, on grids of up to
-  // ProbingGuessMaxCells cells: line solutions per cell for a search that
-  // probes at each guess before the SAT search (0: none).
+  // ProbingGuessMaxCells cells that probing left almost wholly open (random
+  // pictures of few colours; where probing decided a fair part, the rest
+  // is a hard core the SAT search does better on): line solutions per cell
+  // for a search that probes at each guess before the SAT search (0: none).
   std::uint64_t ProbingGuessLinesPerCell = 1000;
   int ProbingGuessMaxCells = 1600;
 };
