@@ -76,11 +76,15 @@ void Enumerate(const FastLines& lines, GridState& grid, Propagator& propagator,
                                              GuessSearch::CellChoice::FirstOpen)
                                      .Run(visit);
   const bool almostAllOpen = grid.OpenCount() * 10 >= grid.CellCount() * 9;
-  if (guessed == GuessSearch::Outcome::GaveUp && given.empty() && almostAllOpen &&
-      options.ProbingGuessLinesPerCell > 0 && grid.CellCount() <= options.ProbingGuessMaxCells)
-    guessed = GuessSearch(grid, propagator, options.ProbingGuessLinesPerCell * cells,
-                          GuessSearch::CellChoice::MostDeciding)
-                  .Run(visit);
+  // Which of the two ways of choosing finds a solution soon depends on the
+  // picture: each gets half the budget, the cheaper first.
+  for (const GuessSearch::CellChoice choice : {GuessSearch::CellChoice::MostDecidingNextToDecided,
+                                               GuessSearch::CellChoice::MostDeciding}) {
+    if (guessed == GuessSearch::Outcome::GaveUp && given.empty() && almostAllOpen &&
+        options.ProbingGuessLinesPerCell > 0 && grid.CellCount() <= options.ProbingGuessMaxCells)
+      guessed = GuessSearch(grid, propagator, options.ProbingGuessLinesPerCell * cells / 2, choice)
+                    .Run(visit);
+  }
   result.LinesSolved = propagator.LinesSolved();
   if (guessed != GuessSearch::Outcome::GaveUp) {
     result.Status = StatusAfterSearch(guessed == GuessSearch::Outcome::Stopped, result, wantMore);

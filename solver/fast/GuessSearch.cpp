@@ -14,7 +14,9 @@ int GuessSearch::NextOpenCell(int from) const {
 }
 
 Prober::Outcome GuessSearch::Choose(Prober::Choice& choice, std::uint64_t lineLimit) {
-  if (cellChoice_ == CellChoice::MostDeciding) return prober_.ProbeRound(choice, lineLimit);
+  if (cellChoice_ != CellChoice::FirstOpen)
+    return prober_.ProbeRound(choice, lineLimit,
+                              cellChoice_ == CellChoice::MostDecidingNextToDecided);
   // Cells before the deepest guess's cell were decided when it was made.
   choice = Prober::Choice{NextOpenCell(guesses_.empty() ? 0 : guesses_.back().Cell), 0};
   return Prober::Outcome::Done;

@@ -16,7 +16,8 @@
 // Two ways to choose the cell: the first open one, which costs nothing and
 // finds the solutions at once where one guess decides much of the grid (a
 // checkerboard, a picture with few open regions); or, at each node, probing
-// every open cell and guessing the one whose trials decide the most. The
+// every open cell (or only those beside decided ones, cheaper, and on
+// other pictures luckier) and guessing the one whose trials decide the most. The
 // probing finds dead ends before they are entered and keeps the search
 // shallow on small random pictures of few colours, which have many
 // solutions and few lines that decide anything; a round costs a propagation
@@ -30,7 +31,7 @@ class GuessSearch {
     Stopped,    // the propagator was asked to stop; the grid is as before Run
   };
 
-  enum class CellChoice { FirstOpen, MostDeciding };
+  enum class CellChoice { FirstOpen, MostDeciding, MostDecidingNextToDecided };
 
   GuessSearch(GridState& grid, Propagator& propagator, std::uint64_t lineBudget,
               CellChoice cellChoice);

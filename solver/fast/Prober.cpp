@@ -108,11 +108,20 @@ Prober::Outcome Prober::Run() {
   return Outcome::Done;
 }
 
-Prober::Outcome Prober::ProbeRound(Choice& choice, std::uint64_t lineLimit) {
+bool Prober::NextToDecided(int cell) const {
+  const int row = cell / grid_.Cols();
+  const int col = cell % grid_.Cols();
+  return row == 0 || col == 0 || row == grid_.Rows() - 1 || col == grid_.Cols() - 1 ||
+         IsDecided(grid_.At(cell - grid_.Cols())) || IsDecided(grid_.At(cell + grid_.Cols())) ||
+         IsDecided(grid_.At(cell - 1)) || IsDecided(grid_.At(cell + 1));
+}
+
+Prober::Outcome Prober::ProbeRound(Choice& choice, std::uint64_t lineLimit,
+                                   bool onlyNextToDecided) {
   choice = Choice{grid_.CellCount(), 0};
   std::size_t best = 0;
   for (int cell = 0; cell < grid_.CellCount() && propagator_.LinesSolved() < lineLimit; ++cell) {
-    if (IsDecided(grid_.At(cell))) continue;
+    if (IsDecided(grid_.At(cell)) || (onlyNextToDecided && !NextToDecided(cell))) continue;
     bool changed = false;
     Trials trials;
     const Outcome outcome = ProbeCell(cell, changed, trials);

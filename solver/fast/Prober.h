@@ -32,9 +32,11 @@ class Prober {
   // guessed), its most narrowing colour first. A trial that decides every cell ends
   // the round at once and is chosen. Choice.Cell is CellCount() when every
   // cell is decided. Ends early, with the best choice so far, once the
-  // propagator has solved lineLimit lines in all. Leaves the recording of
-  // narrowings as it found it.
-  Outcome ProbeRound(Choice& choice, std::uint64_t lineLimit);
+  // propagator has solved lineLimit lines in all. onlyNextToDecided: probes
+  // only the open cells on the border or beside a decided cell, a round a
+  // fraction of the cost whose choice grows the decided part outwards.
+  // Leaves the recording of narrowings as it found it.
+  Outcome ProbeRound(Choice& choice, std::uint64_t lineLimit, bool onlyNextToDecided);
   std::uint64_t Probes() const { return probes_; }
 
  private:
@@ -48,6 +50,7 @@ class Prober {
   };
   // Probes one cell; sets changed when the grid was narrowed.
   Outcome ProbeCell(int cell, bool& changed, Trials& trials);
+  bool NextToDecided(int cell) const;
   // Adds what the trial since the mark left to the per-cell unions.
   void Accumulate(std::size_t mark);
 
