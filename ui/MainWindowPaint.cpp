@@ -21,6 +21,8 @@ bool IsCross(std::int16_t look) { return look >= kCrossOver / 2; }
 // No value is known to leave the cell's target as it is. Picture values of a
 // build are colours below 128 or undetermined, never this.
 constexpr std::uint8_t kNoKeptValue = 254;
+// At one changed cell in this many, a push draws in the canvas's order.
+constexpr std::size_t kCanvasOrderShare = 16;
 
 // Whether eight picture values equal eight kept values, in one comparison.
 bool SameEight(const std::uint8_t* values, const std::uint8_t* kept) {
@@ -190,19 +192,23 @@ std::int16_t MainWindow::LookAfter(std::int16_t look, std::uint8_t value) const 
   return IsCross(look) ? look : static_cast<std::int16_t>(look + kCrossOver);
 }
 
+// A build that decides most of the picture between two frames changes
+// nearly every cell before a push: the cells are then drawn in the canvas's
+// own order, row after row, where the order of the changes would fetch the
+// canvas's lines anew for nearly every cell. Cells do not overlap, so the
+// order changes no pixel.
 void MainWindow::DrawChangedCells() {
   if (changedCells_.empty()) return;
   QImage& canvas = pictureGrid->CanvasToPaintDirect();
   CanvasPixels pixels(canvas);
   int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-  for (const int index : changedCells_) {
+  auto draw = [&](int index, int row, int col) {
     const std::int16_t look = targetCells_[index];
     std::int16_t& drawn = drawnCells_[index];
-    if (look == drawn) continue;
-    const int row = index / puzzle.ColCount, col = index % puzzle.ColCount;
+    if (look == drawn) return;
     if (!Holds(puzzle.Picture, row, col)) {
       drawn = look;
-      continue;
+      return;
     }
     const QRect rect = pictureGrid->CellRect(col, row);
     left = std::min(left, rect.left());
@@ -219,6 +225,16 @@ void MainWindow::DrawChangedCells() {
     }
     if (cross) DrawDirect(canvas, pixels, rect, kBackground);
     drawn = look;
+  };
+  const int cols = puzzle.ColCount;
+  const std::size_t cells = drawnCells_.size();
+  if (changedCells_.size() * kCanvasOrderShare >= cells) {
+    for (std::size_t index = 0, row = 0, col = 0; index < cells; ++index) {
+      draw(static_cast<int>(index), static_cast<int>(row), static_cast<int>(col));
+      if (++col == static_cast<std::size_t>(cols)) col = 0, ++row;
+    }
+  } else {
+    for (const int index : changedCells_) draw(index, index / cols, index % cols);
   }
   changedCells_.clear();
   if (left <= right) unshownPicture_ |= QRect(QPoint(left, top), QPoint(right, bottom));
