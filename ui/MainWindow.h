@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -358,6 +359,20 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   // Index of a cell in the look vectors, which are fitted to the puzzle first.
   int ShownIndex(int row, int col);
   void ForgetCellLooks();
+  // RepaintPicture drawing only the cells a render would change; false
+  // where a render is needed.
+  bool RepaintChangedCellsOnly();
+  // The colours the kept looks were drawn with, and whether every look
+  // kept was drawn with them.
+  std::array<RgbColor, 256> lookColors_{};
+  std::uint8_t lookColorCount_ = 0;
+  bool looksHold_ = false;
+  bool LooksHoldForColors();
+  // Called before drawing looks (a render, a push).
+  void DrawLooksWithRecordColors();
+  // The look a cell of value has after a render, or the unknown look where
+  // direct painting cannot give its pixels.
+  std::int16_t RenderedLook(std::uint8_t value) const;
   void SetTarget(int index, std::int16_t look);
   // Direct painting of value over the cell at index.
   void PaintLookDirect(int index, std::uint8_t value);

@@ -126,6 +126,9 @@ void MainWindow::BuildControls() {
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   if (watched == clientArea && e->type() == QEvent::Resize) KeepBottomControlsInPlace();
   if (watched == pictureGrid && HandleDrawingEvent(e)) return true;
+  // The grid renders cells at a paint and at a resize (a new canvas).
+  if (watched == pictureGrid && (e->type() == QEvent::Paint || e->type() == QEvent::Resize))
+    DrawLooksWithRecordColors();
   return QMainWindow::eventFilter(watched, e);
 }
 

@@ -1,8 +1,10 @@
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <climits>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "ui/CellPainting.h"
 #include "ui/MainWindow.h"
@@ -21,6 +23,8 @@ bool IsCross(std::int16_t look) { return look >= kCrossOver / 2; }
 // No value is known to leave the cell's target as it is. Picture values of a
 // build are colours below 128 or undetermined, never this.
 constexpr std::uint8_t kNoKeptValue = 254;
+// At one changed cell in this many, a push draws in the canvas's order.
+constexpr std::size_t kCanvasOrderShare = 16;
 
 // Whether eight picture values equal eight kept values, in one comparison.
 bool SameEight(const std::uint8_t* values, const std::uint8_t* kept) {
@@ -64,6 +68,8 @@ std::uint64_t UndeterminedBits(const std::uint8_t* values, int count) {
 bool Holds(const ByteGrid& m, int row, int col) {
   return row >= 0 && col >= 0 && row < MatrixRows(m) && col < MatrixCols(m);
 }
+// Whether the canvas shows cell's pixels at rect; a null cell, or a rect the
+// canvas cuts, never matches.
 }  // namespace
 
 void MainWindow::DrawRowClueCell(QPainter& painter, int col, int row, const QRect& rect) {
@@ -134,6 +140,10 @@ void MainWindow::ForgetCellLooks() {
   keptValues_.assign(cells, kNoKeptValue);
   changedCells_.clear();
   onlyBlankedSince_ = false;
+  // No look is kept: none can be drawn with other colours.
+  lookColors_ = puzzle.Palette;
+  lookColorCount_ = puzzle.ColorCount;
+  looksHold_ = true;
 }
 
 void MainWindow::SetTarget(int index, std::int16_t look) {
@@ -190,19 +200,24 @@ std::int16_t MainWindow::LookAfter(std::int16_t look, std::uint8_t value) const 
   return IsCross(look) ? look : static_cast<std::int16_t>(look + kCrossOver);
 }
 
+// A build that decides most of the picture between two frames changes
+// nearly every cell before a push: the cells are then drawn in the canvas's
+// own order, row after row, where the order of the changes would fetch the
+// canvas's lines anew for nearly every cell. Cells do not overlap, so the
+// order changes no pixel.
 void MainWindow::DrawChangedCells() {
   if (changedCells_.empty()) return;
+  DrawLooksWithRecordColors();
   QImage& canvas = pictureGrid->CanvasToPaintDirect();
   CanvasPixels pixels(canvas);
   int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-  for (const int index : changedCells_) {
+  auto draw = [&](int index, int row, int col) {
     const std::int16_t look = targetCells_[index];
     std::int16_t& drawn = drawnCells_[index];
-    if (look == drawn) continue;
-    const int row = index / puzzle.ColCount, col = index % puzzle.ColCount;
+    if (look == drawn) return;
     if (!Holds(puzzle.Picture, row, col)) {
       drawn = look;
-      continue;
+      return;
     }
     const QRect rect = pictureGrid->CellRect(col, row);
     left = std::min(left, rect.left());
@@ -219,6 +234,16 @@ void MainWindow::DrawChangedCells() {
     }
     if (cross) DrawDirect(canvas, pixels, rect, kBackground);
     drawn = look;
+  };
+  const int cols = puzzle.ColCount;
+  const std::size_t cells = drawnCells_.size();
+  if (changedCells_.size() * kCanvasOrderShare >= cells) {
+    for (std::size_t index = 0, row = 0, col = 0; index < cells; ++index) {
+      draw(static_cast<int>(index), static_cast<int>(row), static_cast<int>(col));
+      if (++col == static_cast<std::size_t>(cols)) col = 0, ++row;
+    }
+  } else {
+    for (const int index : changedCells_) draw(index, index / cols, index % cols);
   }
   changedCells_.clear();
   if (left <= right) unshownPicture_ |= QRect(QPoint(left, top), QPoint(right, bottom));
@@ -293,10 +318,77 @@ void MainWindow::BlankUndeterminedAgain() {
 // pending for those cells, so the bookkeeping starts afresh and the render
 // tells each cell's look again.
 void MainWindow::RepaintPicture() {
+  if (RepaintChangedCellsOnly()) return;
   ForgetCellLooks();
   unshownPicture_ = QRect();
   pictureGrid->RenderNow();
   ShowOnScreenNow();
+}
+
+// A build starts by repainting the picture all undetermined, most often over
+// a picture that shows just that (a puzzle just opened): a full render would
+// write every pixel of the grid again and push it all to the screen. Where
+// each cell's rendered pixels are a look direct painting gives too, only the
+// cells whose kept look differs are drawn and pushed. The looks are kept as
+// values, so they hold only under the colours they were drawn with; what is
+// due from earlier changes (a palette, the grid's lines) is rendered first.
+bool MainWindow::RepaintChangedCellsOnly() {
+  const int rows = puzzle.RowCount, cols = puzzle.ColCount;
+  const bool fits = MatrixRows(puzzle.Picture) == rows && MatrixCols(puzzle.Picture) == cols &&
+                    pictureGrid->RowCount() == rows && pictureGrid->ColCount() == cols;
+  // Framed cells need the painter; a render fills the background under each
+  // cell, which direct painting matches with white only.
+  if (!fits || !checkedPicture_.empty() || !pictureGrid->isVisible() ||
+      pictureGrid->Color() != QColor(Qt::white))
+    return false;
+  std::int16_t looks[256];
+  for (int value = 0; value < 256; ++value) looks[value] = RenderedLook(value);
+  for (const ByteRow& row : puzzle.Picture)
+    for (const std::uint8_t value : row)
+      if (looks[value] == kUnknownLook) return false;
+  QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
+  pictureGrid->CanvasToPaintDirect();  // a canvas of a new size is rendered whole
+  ShownIndex(0, 0);
+  if (!LooksHoldForColors()) return false;
+  // Drawing a cell straight costs more than rendering it.
+  std::size_t changing = 0;
+  for (int r = 0, index = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c, ++index)
+      changing += drawnCells_[index] != looks[puzzle.Picture[r][c]];
+  if (changing * 2 > drawnCells_.size()) return false;
+  for (int r = 0, index = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c, ++index) {
+      const std::int16_t look = looks[puzzle.Picture[r][c]];
+      if (targetCells_[index] != look) SetTarget(index, look);
+    }
+  // As after a render: no value is known to leave a cell as it is.
+  std::fill(keptValues_.begin(), keptValues_.end(), kNoKeptValue);
+  onlyBlankedSince_ = false;
+  ShowOnScreenNow();
+  return true;
+}
+
+bool MainWindow::LooksHoldForColors() {
+  return looksHold_ && lookColors_ == puzzle.Palette && lookColorCount_ == puzzle.ColorCount;
+}
+
+// Looks drawn from now on are drawn with the record's colours; those kept
+// from before hold only if the colours are the same.
+void MainWindow::DrawLooksWithRecordColors() {
+  if (lookColors_ == puzzle.Palette && lookColorCount_ == puzzle.ColorCount) return;
+  looksHold_ = false;
+  lookColors_ = puzzle.Palette;
+  lookColorCount_ = puzzle.ColorCount;
+}
+
+// A render fills a value from ShownColor and the background on the grid's
+// white; direct painting fills from the palette entry and draws the cross
+// over what is there.
+std::int16_t MainWindow::RenderedLook(std::uint8_t value) const {
+  if (value == kBackground)
+    return settings.ZeroCell == 0 ? std::int16_t{kBlankWhite + kCrossOver} : kBlankWhite;
+  if (ShownColor(puzzle, value) != puzzle.Palette[value]) return kUnknownLook;
+  return value;
 }
 
 void MainWindow::PaceScreen() {

@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -260,7 +261,7 @@ TEST_F(MainWindowPaintTest, RepaintsWithoutThePainterDrawWhatThePainterDraws) {
     for (std::uint8_t zeroCell : {0, 1, 2}) {
       settings.ZeroCell = zeroCell;
       FillWithEveryValue(puzzle, 0);
-      form.RepaintPicture();
+      form.pictureGrid->RenderNow();
       shots.push_back(form.pictureGrid->Canvas());
       FillWithEveryValue(puzzle, 1);
       form.pictureGrid->repaint(cuttingCells);
@@ -448,5 +449,108 @@ TEST_F(MainWindowPaintTest, ReturnsOfASearchThatPaintsNothingBlankEveryUndetermi
     form.PaintCellDirect(0, 0, 1);
     form.ShowPainting();
     EXPECT_EQ(returnTo(1, true), atZero);
+  }
+}
+
+// A repaint over a picture that shows most of the record already draws only
+// the cells whose look changes. Whatever the grid showed before (a render,
+// direct painting and blanking, a palette or an empty-cell rule changed
+// with its paint still due), the screen and the grid then show exactly what
+// a full render from the record shows.
+TEST_F(MainWindowPaintTest, ARepaintShowsWhatAFullRenderShowsWhateverWasShownBefore) {
+  form.show();
+  QApplication::processEvents();
+  puzzle.ColorCount = 3;
+  puzzle.Palette[1] = 0x000000FF;
+  puzzle.Palette[2] = 0x0000FF00;
+  puzzle.Palette[7] = kNoColor;  // hatched, as any value beyond the colours
+  puzzle.Palette[kUndetermined] = 0x00C0C0C0;
+  settings.ZeroCell = 0;
+  std::uint32_t now = 0;  // every step a frame on: each step reaches the canvas
+  form.SetFrameClock([&now] { return now += FramePacer::kFrameMs; });
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect onWindow(form.pictureGrid->mapTo(&form, QPoint(0, 0)), form.pictureGrid->size());
+  auto onScreen = [&] {
+    return screen
+        ->grabWindow(form.winId(), onWindow.x(), onWindow.y(), onWindow.width(), onWindow.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> before;  // what the grid shows before the repaint
+    std::function<void()> record;  // the record the repaint shows
+  };
+  const auto undetermined = [&] { MarkAllUndetermined(puzzle); };
+  const auto everyValue = [&] { FillWithEveryValue(puzzle, 1); };
+  const auto sameRecord = [&] { FillWithEveryValue(puzzle, 0); };
+  const Case cases[] = {
+      {"all undetermined", [] {}, undetermined},
+      {"the same record again", [] {}, sameRecord},
+      {"direct painting and blanking",
+       [&] {
+         for (int c = 0; c < puzzle.ColCount; ++c) form.PaintCellDirect(2, c, kBackground);
+         FillWithEveryValue(puzzle, 3);
+         form.PaintLineDirect(false, 4, puzzle.Picture);
+         form.BlankUndetermined();
+         form.PaintCellDirect(5, 5, 1);
+         form.ShowPainting();
+       },
+       everyValue},
+      {"a new palette not painted yet",
+       [&] {
+         puzzle.Palette[1] = 0x0000FF00;
+         puzzle.Palette[kUndetermined] = kWhite;
+         form.pictureGrid->update();
+       },
+       undetermined},
+      {"a new palette, nothing due",
+       [&] {
+         puzzle.Palette[1] = 0x0000FF00;
+         puzzle.Palette[kUndetermined] = kWhite;
+       },
+       sameRecord},
+      {"another rule for empty cells", [&] { settings.ZeroCell = 1; }, everyValue},
+      {"crosses again",
+       [&] {
+         settings.ZeroCell = 1;
+         form.RepaintPicture();
+         settings.ZeroCell = 0;
+       },
+       sameRecord},
+      {"fewer colours", [&] { puzzle.ColorCount = 2; }, sameRecord},
+      {"a palette painted and given back unpainted",
+       [&] {
+         puzzle.Palette[1] = 0x0000FF00;
+         form.pictureGrid->repaint();
+         puzzle.Palette[1] = 0x000000FF;
+       },
+       sameRecord},
+      {"values beyond the colours with a palette entry",
+       [&] {
+         puzzle.ColorCount = 2;
+         form.RepaintPicture();
+       },
+       [&] {
+         for (int c = 0; c < puzzle.ColCount; ++c) puzzle.Picture[3][c] = 2;
+       }},
+      {"counting lines not painted yet", [&] { form.toggleFiveCellLines(); }, sameRecord},
+  };
+  for (const Case& c : cases) {
+    FillWithEveryValue(puzzle, 0);
+    form.RepaintPicture();
+    c.before();
+    c.record();
+    form.RepaintPicture();
+    const QImage screenShown = onScreen();
+    const QImage gridShown = form.pictureGrid->Canvas();
+    form.pictureGrid->RenderNow();
+    EXPECT_EQ(gridShown, form.pictureGrid->Canvas()) << c.name;
+    EXPECT_EQ(screenShown, onScreen()) << c.name;
+    puzzle.ColorCount = 3;
+    puzzle.Palette[1] = 0x000000FF;
+    puzzle.Palette[kUndetermined] = 0x00C0C0C0;
+    settings.ZeroCell = 0;
+    if (settings.FiveCellLines) form.toggleFiveCellLines();
   }
 }
