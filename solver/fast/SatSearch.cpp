@@ -38,6 +38,12 @@ void SatSearch::AddClause(std::initializer_list<int> literals) {
   solver_->add(0);
 }
 
+void SatSearch::AddClauseSkippingZeros(std::initializer_list<int> literals) {
+  for (int literal : literals)
+    if (literal != 0) solver_->add(literal);
+  solver_->add(0);
+}
+
 int SatSearch::CellLiteral(int cell, int color) const {
   if (firstVar_[cell] == 0) return 0;
   return firstVar_[cell] + RankOf(grid_.At(cell), color);
@@ -104,49 +110,38 @@ void SatSearch::EncodeLine(bool isRow, int line) {
     solver_->add(0);
     AddAtMostOne(passed);
   }
-  // One variable per transition between viable states: the filling takes
-  // it. A transition implies its states and its colour; a state passed, and
-  // a colour taken, imply one of their transitions. Unit propagation then
-  // removes every colour and state no filling of the line uses, as the line
-  // solver does.
-  struct Transition {
-    int From, To, Color, Var;
-  };
-  std::vector<Transition> layer;
-  const auto requireOneOf = [&](int literal, auto matches) {
-    solver_->add(-literal);
-    for (const Transition& t : layer)
-      if (matches(t)) solver_->add(t.Var);
-    solver_->add(0);
-  };
+  // The run of the automaton over the cells: a state passed and the colour
+  // of the cell lead to the next state, and a state reached came from one
+  // of its (at most two) predecessors, with the colour between them where
+  // it is known. Without a variable per transition the problem is a third
+  // smaller, and the solver found solutions on the hardest puzzles several
+  // times sooner than with one.
   for (int i = 0; i < n; ++i) {
     const int cell = grid_.CellOf(isRow, line, i);
-    layer.clear();
+    const int* here = &stateVar[static_cast<std::size_t>(i) * states];
+    const int* there = here + states;
     for (int q = 0; q < states; ++q) {
-      const int from = stateVar[i * states + q];
-      if (!from) continue;
+      if (!here[q]) continue;
       for (ColorSet rest = cells[i]; rest != 0; rest &= rest - 1) {
         const int color = LowestBit(rest);
         const int next = automaton.Next(q, color);
-        const int to = next == LineAutomaton::kNone ? 0 : stateVar[(i + 1) * states + next];
-        if (!to) continue;
-        const int y = nextVar_++;
-        layer.push_back({from, to, color, y});
-        AddClause({-y, from});
-        AddClause({-y, to});
-        if (const int x = CellLiteral(cell, color)) AddClause({-y, x});
+        const int to = next == LineAutomaton::kNone ? 0 : there[next];
+        AddClauseSkippingZeros({-here[q], -CellLiteral(cell, color), to});
+        if (!to && !CellLiteral(cell, color)) break;  // the state cannot be passed at all
       }
     }
-    for (int q = 0; q < states; ++q)
-      if (const int from = stateVar[i * states + q])
-        requireOneOf(from, [&](const Transition& t) { return t.From == from; });
-    for (int q = 0; q < states; ++q)
-      if (const int to = stateVar[(i + 1) * states + q])
-        requireOneOf(to, [&](const Transition& t) { return t.To == to; });
-    for (ColorSet rest = cells[i]; rest != 0; rest &= rest - 1) {
-      const int color = LowestBit(rest);
-      if (const int x = CellLiteral(cell, color))
-        requireOneOf(x, [&](const Transition& t) { return t.Color == color; });
+    for (int q = 0; q < states; ++q) {
+      if (!there[q]) continue;
+      const int stay = here[q];
+      const int advance = q > 0 ? here[q - 1] : 0;
+      AddClauseSkippingZeros({-there[q], stay, advance});
+      for (ColorSet rest = cells[i]; rest != 0; rest &= rest - 1) {
+        const int color = LowestBit(rest);
+        const int x = CellLiteral(cell, color);
+        const int fromStay = stay && automaton.Next(q, color) == q ? stay : 0;
+        const int fromAdvance = advance && automaton.Next(q - 1, color) == q ? advance : 0;
+        AddClauseSkippingZeros({-there[q], -x, fromStay, fromAdvance});
+      }
     }
   }
 }

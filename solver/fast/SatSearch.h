@@ -13,7 +13,7 @@ class Solver;
 
 // The cells propagation and probing left open, as a SAT problem: one
 // variable per cell and colour it may still take (exactly one of them
-// true), each line not yet decided as its automaton unrolled over the
+// true), each line not yet decided as the run of its automaton over the
 // positions, decided cells as constants. Each solution found is blocked by
 // a clause, so Next gives every solution exactly once.
 class SatSearch {
@@ -37,6 +37,9 @@ class SatSearch {
   void EncodeCells();
   void EncodeLine(bool isRow, int line);
   void AddClause(std::initializer_list<int> literals);
+  // The same with the zeros (literals of decided cells, absent states) left
+  // out; every caller passes only zeros that are false.
+  void AddClauseSkippingZeros(std::initializer_list<int> literals);
   void AddAtMostOne(const std::vector<int>& literals);
 
   const FastLines& lines_;
