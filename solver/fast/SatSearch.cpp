@@ -146,7 +146,8 @@ void SatSearch::EncodeLine(bool isRow, int line) {
   }
 }
 
-SatSearch::Outcome SatSearch::Next(ByteGrid& picture, const std::function<bool()>& shouldStop) {
+SatSearch::Outcome SatSearch::Next(std::vector<int>& solution,
+                                   const std::function<bool()>& shouldStop) {
   if (exhausted_) return Outcome::Exhausted;
   StopPoller poller(shouldStop);
   solver_->connect_terminator(&poller);
@@ -159,18 +160,33 @@ SatSearch::Outcome SatSearch::Next(ByteGrid& picture, const std::function<bool()
   }
   if (result != 10) return Outcome::Stopped;
 
-  picture.assign(grid_.Rows(), ByteRow(grid_.Cols(), 0));
-  std::vector<int> chosen(grid_.CellCount());
+  solution.assign(grid_.CellCount(), 0);
   for (int cell = 0; cell < grid_.CellCount(); ++cell) {
     const ColorSet colors = grid_.At(cell);
-    chosen[cell] = LowestBit(colors);
+    solution[cell] = LowestBit(colors);
     if (firstVar_[cell])
       for (ColorSet rest = colors; rest != 0; rest &= rest - 1)
-        if (solver_->val(CellLiteral(cell, LowestBit(rest))) > 0) chosen[cell] = LowestBit(rest);
-    picture[cell / grid_.Cols()][cell % grid_.Cols()] = lines_.PuzzleColor[chosen[cell]];
+        if (solver_->val(CellLiteral(cell, LowestBit(rest))) > 0) solution[cell] = LowestBit(rest);
   }
-  Block(chosen);
+  Block(solution);
   return Outcome::Found;
+}
+
+void SatSearch::RequireSymmetry(const std::vector<int>& map) {
+  for (int cell = 0; cell < grid_.CellCount(); ++cell) {
+    const int image = map[cell];
+    if (image == cell) continue;
+    // Each colour of the cell forces the same colour on its image; a
+    // decided cell's colour (literal 0) holds, so only the image's is added.
+    for (ColorSet rest = grid_.At(cell); rest != 0; rest &= rest - 1) {
+      const int color = LowestBit(rest);
+      const int own = CellLiteral(cell, color);
+      if (!(grid_.At(image) & ColorBit(color)))
+        AddClauseSkippingZeros({-own});
+      else if (const int other = CellLiteral(image, color))
+        AddClauseSkippingZeros({-own, other});
+    }
+  }
 }
 
 void SatSearch::Block(const std::vector<int>& chosen) {

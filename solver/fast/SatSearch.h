@@ -23,11 +23,14 @@ class SatSearch {
   SatSearch(const FastLines& lines, const GridState& grid);
   ~SatSearch();
 
-  // The next solution as the puzzle's colour indices.
-  Outcome Next(ByteGrid& picture, const std::function<bool()>& shouldStop);
+  // The next solution, the dense colour of every cell.
+  Outcome Next(std::vector<int>& solution, const std::function<bool()>& shouldStop);
   // Rules out a solution found elsewhere (the dense colour of every cell);
   // Next never gives it.
   void Block(const std::vector<int>& solution);
+  // Allows only solutions that the map of cells onto cells (To[cell])
+  // leaves as they are.
+  void RequireSymmetry(const std::vector<int>& map);
   std::uint64_t Calls() const { return calls_; }
 
  private:

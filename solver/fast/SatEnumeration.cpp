@@ -1,0 +1,58 @@
+#include "solver/fast/SatEnumeration.h"
+
+#include <algorithm>
+
+#include "solver/fast/ClueSymmetry.h"
+#include "solver/fast/SatSearch.h"
+
+namespace {
+bool Contains(const std::vector<std::vector<int>>& list, const std::vector<int>& solution) {
+  return std::find(list.begin(), list.end(), solution) != list.end();
+}
+}  // namespace
+
+SatEnumeration EnumerateBySat(const FastLines& lines, const GridState& grid,
+                              const std::vector<std::vector<int>>& given,
+                              const std::function<bool(const std::vector<int>&)>& give,
+                              const std::function<bool()>& shouldStop) {
+  SatEnumeration result;
+  SatSearch search(lines, grid);
+  std::uint64_t symmetricCalls = 0;
+  const auto finish = [&](bool stopped) {
+    result.Stopped = stopped;
+    result.Calls = symmetricCalls + search.Calls();
+    return result;
+  };
+  for (const std::vector<int>& solution : given) search.Block(solution);
+  std::vector<int> solution;
+  const std::vector<CellMap> symmetries = ClueSymmetries(lines, grid);
+  if (!symmetries.empty()) {
+    SatSearch symmetric(lines, grid);
+    for (const CellMap& map : symmetries) symmetric.RequireSymmetry(map);
+    for (const std::vector<int>& old : given) symmetric.Block(old);
+    for (;;) {
+      const SatSearch::Outcome outcome = symmetric.Next(solution, shouldStop);
+      symmetricCalls = symmetric.Calls();
+      if (outcome == SatSearch::Outcome::Stopped) return finish(true);
+      if (outcome == SatSearch::Outcome::Exhausted) break;
+      search.Block(solution);
+      if (!give(solution)) return finish(false);
+    }
+  }
+  for (;;) {
+    const SatSearch::Outcome outcome = search.Next(solution, shouldStop);
+    if (outcome != SatSearch::Outcome::Found) return finish(outcome == SatSearch::Outcome::Stopped);
+    // Not symmetric: each image differs from it and from every solution
+    // found so far (the images of those were given with them), unless
+    // guessing gave it before the search.
+    std::vector<std::vector<int>> orbit = {solution};
+    for (const CellMap& map : symmetries) {
+      std::vector<int> image = MapSolution(map, solution);
+      if (Contains(orbit, image) || Contains(given, image)) continue;
+      search.Block(image);
+      orbit.push_back(std::move(image));
+    }
+    for (const std::vector<int>& member : orbit)
+      if (!give(member)) return finish(false);
+  }
+}
