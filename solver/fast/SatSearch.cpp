@@ -25,6 +25,9 @@ SatSearch::SatSearch(const FastLines& lines, const GridState& grid)
   // in the solver's steady mode only, found solutions several times sooner
   // on the corpus's hardest puzzles.
   solver_->set("phase", 0);
+  // A clause found false at once (a symmetry no solution keeps) is no news
+  // for the standard output the tools print their reports on.
+  solver_->set("quiet", 1);
   solver_->set("stabilizeonly", 1);
   EncodeCells();
   for (int r = 0; r < lines.Rows; ++r) EncodeLine(true, r);
