@@ -3,9 +3,34 @@
 #include <algorithm>
 
 #include "solver/fast/ClueSymmetry.h"
+#include "solver/fast/Propagator.h"
 #include "solver/fast/SatSearch.h"
 
 namespace {
+// Holds every cell to the colours its images may take too, and propagates
+// that, until neither narrows anything more: what every symmetric solution
+// has. Conflict when there is none.
+Propagator::Outcome NarrowToSymmetric(const FastLines& lines, GridState& grid,
+                                      const std::vector<CellMap>& symmetries,
+                                      const std::function<bool()>& shouldStop) {
+  Propagator propagator(lines, grid, shouldStop);
+  for (;;) {
+    bool changed = false;
+    for (int cell = 0; cell < grid.CellCount(); ++cell) {
+      ColorSet allowed = grid.At(cell);
+      for (const CellMap& map : symmetries) allowed &= grid.At(map[cell]);
+      if (allowed == 0) return Propagator::Outcome::Conflict;
+      if (grid.Narrow(cell, allowed)) {
+        propagator.QueueCell(cell);
+        changed = true;
+      }
+    }
+    if (!changed) return Propagator::Outcome::Done;
+    const Propagator::Outcome outcome = propagator.Run();
+    if (outcome != Propagator::Outcome::Done) return outcome;
+  }
+}
+
 bool Contains(const std::vector<std::vector<int>>& list, const std::vector<int>& solution) {
   return std::find(list.begin(), list.end(), solution) != list.end();
 }
@@ -26,8 +51,13 @@ SatEnumeration EnumerateBySat(const FastLines& lines, const GridState& grid,
   for (const std::vector<int>& solution : given) search.Block(solution);
   std::vector<int> solution;
   const std::vector<CellMap> symmetries = ClueSymmetries(lines, grid);
-  if (!symmetries.empty()) {
-    SatSearch symmetric(lines, grid);
+  GridState symmetricGrid = grid;
+  const Propagator::Outcome narrowed =
+      symmetries.empty() ? Propagator::Outcome::Conflict
+                         : NarrowToSymmetric(lines, symmetricGrid, symmetries, shouldStop);
+  if (narrowed == Propagator::Outcome::Stopped) return finish(true);
+  if (narrowed == Propagator::Outcome::Done) {
+    SatSearch symmetric(lines, symmetricGrid);
     for (const CellMap& map : symmetries) symmetric.RequireSymmetry(map);
     for (const std::vector<int>& old : given) symmetric.Block(old);
     for (;;) {

@@ -193,6 +193,10 @@ void SatSearch::RequireSymmetry(const std::vector<int>& map) {
 }
 
 void SatSearch::Block(const std::vector<int>& chosen) {
+  // A solution outside the domains (found by a search over wider ones) is
+  // ruled out already.
+  for (int cell = 0; cell < grid_.CellCount(); ++cell)
+    if (!(grid_.At(cell) & ColorBit(chosen[cell]))) return;
   bool open = false;
   for (int cell = 0; cell < grid_.CellCount(); ++cell)
     if (firstVar_[cell]) {

@@ -25,8 +25,9 @@ class SatSearch {
 
   // The next solution, the dense colour of every cell.
   Outcome Next(std::vector<int>& solution, const std::function<bool()>& shouldStop);
-  // Rules out a solution found elsewhere (the dense colour of every cell);
-  // Next never gives it.
+  // Rules out a solution found elsewhere (the dense colour of every cell),
+  // which may lie outside the domains this search was built on; Next never
+  // gives it.
   void Block(const std::vector<int>& solution);
   // Allows only solutions that the map of cells onto cells (To[cell])
   // leaves as they are.
