@@ -1,6 +1,7 @@
 #include "solver/fast/SatEnumeration.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "solver/fast/ClueSymmetry.h"
 #include "solver/fast/Propagator.h"
@@ -39,42 +40,59 @@ bool Contains(const std::vector<std::vector<int>>& list, const std::vector<int>&
 SatEnumeration EnumerateBySat(const FastLines& lines, const GridState& grid,
                               const std::vector<std::vector<int>>& given,
                               const std::function<bool(const std::vector<int>&)>& give,
-                              const std::function<bool()>& shouldStop) {
+                              const std::function<bool()>& shouldStop,
+                              std::int64_t firstTurnConflicts) {
   SatEnumeration result;
   SatSearch search(lines, grid);
+  for (const std::vector<int>& old : given) search.Block(old);
+  const std::vector<CellMap> symmetries = ClueSymmetries(lines, grid);
+  GridState symmetricGrid = grid;  // outlives the search that refers to it
+  std::unique_ptr<SatSearch> symmetric;
   std::uint64_t symmetricCalls = 0;
   const auto finish = [&](bool stopped) {
     result.Stopped = stopped;
     result.Calls = symmetricCalls + search.Calls();
     return result;
   };
-  for (const std::vector<int>& solution : given) search.Block(solution);
+  if (!symmetries.empty()) {
+    const Propagator::Outcome narrowed =
+        NarrowToSymmetric(lines, symmetricGrid, symmetries, shouldStop);
+    if (narrowed == Propagator::Outcome::Stopped) return finish(true);
+    if (narrowed == Propagator::Outcome::Done) {
+      symmetric = std::make_unique<SatSearch>(lines, symmetricGrid);
+      for (const CellMap& map : symmetries) symmetric->RequireSymmetry(map);
+      for (const std::vector<int>& old : given) symmetric->Block(old);
+    }
+  }
+  // The two searches take turns, with conflict budgets that double every
+  // round, for as long as the symmetric one has not run out: when no
+  // solution is symmetric, proving so may cost more than finding the
+  // others. The whole search, as many times larger as there are symmetries
+  // and as much likelier to be slower, gets that much smaller a share. It
+  // alone is complete.
+  std::int64_t turn = firstTurnConflicts;
   std::vector<int> solution;
-  const std::vector<CellMap> symmetries = ClueSymmetries(lines, grid);
-  GridState symmetricGrid = grid;
-  const Propagator::Outcome narrowed =
-      symmetries.empty() ? Propagator::Outcome::Conflict
-                         : NarrowToSymmetric(lines, symmetricGrid, symmetries, shouldStop);
-  if (narrowed == Propagator::Outcome::Stopped) return finish(true);
-  if (narrowed == Propagator::Outcome::Done) {
-    SatSearch symmetric(lines, symmetricGrid);
-    for (const CellMap& map : symmetries) symmetric.RequireSymmetry(map);
-    for (const std::vector<int>& old : given) symmetric.Block(old);
-    for (;;) {
-      const SatSearch::Outcome outcome = symmetric.Next(solution, shouldStop);
-      symmetricCalls = symmetric.Calls();
+  for (;;) {
+    while (symmetric) {
+      const SatSearch::Outcome outcome = symmetric->Next(solution, shouldStop, turn);
+      symmetricCalls = symmetric->Calls();
       if (outcome == SatSearch::Outcome::Stopped) return finish(true);
-      if (outcome == SatSearch::Outcome::Exhausted) break;
+      if (outcome == SatSearch::Outcome::Exhausted) symmetric.reset();
+      if (outcome != SatSearch::Outcome::Found) break;
       search.Block(solution);
       if (!give(solution)) return finish(false);
     }
-  }
-  for (;;) {
-    const SatSearch::Outcome outcome = search.Next(solution, shouldStop);
+    const std::int64_t share = turn / static_cast<std::int64_t>(symmetries.size() + 1);
+    const SatSearch::Outcome outcome = search.Next(solution, shouldStop, symmetric ? share : -1);
+    if (outcome == SatSearch::Outcome::OutOfConflicts) {
+      turn = turn * 2 + 1;
+      continue;
+    }
     if (outcome != SatSearch::Outcome::Found) return finish(outcome == SatSearch::Outcome::Stopped);
-    // Not symmetric: each image differs from it and from every solution
-    // found so far (the images of those were given with them), unless
-    // guessing gave it before the search.
+    // Each image differs from every solution found so far (the images of
+    // those were given with them), unless guessing gave it before the
+    // search, or the symmetric search has yet to run out (then the solution
+    // is symmetric itself, and the symmetric search must not give it).
     std::vector<std::vector<int>> orbit = {solution};
     for (const CellMap& map : symmetries) {
       std::vector<int> image = MapSolution(map, solution);
@@ -82,7 +100,9 @@ SatEnumeration EnumerateBySat(const FastLines& lines, const GridState& grid,
       search.Block(image);
       orbit.push_back(std::move(image));
     }
-    for (const std::vector<int>& member : orbit)
+    for (const std::vector<int>& member : orbit) {
+      if (symmetric) symmetric->Block(member);
       if (!give(member)) return finish(false);
+    }
   }
 }

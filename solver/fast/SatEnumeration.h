@@ -17,8 +17,11 @@ struct SatEnumeration {
 };
 
 // given: solutions already handed out (dense colour per cell), never given
-// again. give: false when no more are wanted.
+// again. give: false when no more are wanted. firstTurnConflicts: the
+// conflicts the symmetric search may spend before the whole search gets a
+// turn (the budgets then double).
 SatEnumeration EnumerateBySat(const FastLines& lines, const GridState& grid,
                               const std::vector<std::vector<int>>& given,
                               const std::function<bool(const std::vector<int>&)>& give,
-                              const std::function<bool()>& shouldStop);
+                              const std::function<bool()>& shouldStop,
+                              std::int64_t firstTurnConflicts = 10000);

@@ -1,6 +1,8 @@
 #include "solver/fast/SatSearch.h"
 
+#include <algorithm>
 #include <cadical.hpp>
+#include <cstdint>
 
 #include "solver/fast/LineAutomaton.h"
 
@@ -8,10 +10,15 @@ namespace {
 class StopPoller : public CaDiCaL::Terminator {
  public:
   explicit StopPoller(const std::function<bool()>& shouldStop) : shouldStop_(shouldStop) {}
-  bool terminate() override { return shouldStop_ && shouldStop_(); }
+  bool terminate() override {
+    fired_ = fired_ || (shouldStop_ && shouldStop_());
+    return fired_;
+  }
+  bool Fired() const { return fired_; }
 
  private:
   const std::function<bool()>& shouldStop_;
+  bool fired_ = false;
 };
 
 // Colours of a set below colour c.
@@ -150,10 +157,13 @@ void SatSearch::EncodeLine(bool isRow, int line) {
 }
 
 SatSearch::Outcome SatSearch::Next(std::vector<int>& solution,
-                                   const std::function<bool()>& shouldStop) {
+                                   const std::function<bool()>& shouldStop,
+                                   std::int64_t conflicts) {
   if (exhausted_) return Outcome::Exhausted;
   StopPoller poller(shouldStop);
   solver_->connect_terminator(&poller);
+  if (conflicts >= 0)
+    solver_->limit("conflicts", static_cast<int>(std::min<std::int64_t>(conflicts, INT32_MAX)));
   ++calls_;
   const int result = solver_->solve();
   solver_->disconnect_terminator();
@@ -161,7 +171,8 @@ SatSearch::Outcome SatSearch::Next(std::vector<int>& solution,
     exhausted_ = true;
     return Outcome::Exhausted;
   }
-  if (result != 10) return Outcome::Stopped;
+  if (result != 10)
+    return poller.Fired() || conflicts < 0 ? Outcome::Stopped : Outcome::OutOfConflicts;
 
   solution.assign(grid_.CellCount(), 0);
   for (int cell = 0; cell < grid_.CellCount(); ++cell) {

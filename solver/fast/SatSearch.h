@@ -18,13 +18,16 @@ class Solver;
 // a clause, so Next gives every solution exactly once.
 class SatSearch {
  public:
-  enum class Outcome { Found, Exhausted, Stopped };
+  // OutOfConflicts: the conflict budget ran out first.
+  enum class Outcome { Found, Exhausted, Stopped, OutOfConflicts };
 
   SatSearch(const FastLines& lines, const GridState& grid);
   ~SatSearch();
 
-  // The next solution, the dense colour of every cell.
-  Outcome Next(std::vector<int>& solution, const std::function<bool()>& shouldStop);
+  // The next solution, the dense colour of every cell; conflicts: the
+  // solver's budget for this call, negative for none.
+  Outcome Next(std::vector<int>& solution, const std::function<bool()>& shouldStop,
+               std::int64_t conflicts = -1);
   // Rules out a solution found elsewhere (the dense colour of every cell),
   // which may lie outside the domains this search was built on; Next never
   // gives it.

@@ -13,6 +13,7 @@
 
 #include "PuzzleText.h"
 #include "solver/fast/FastSolve.h"
+#include "solver/fast/SatEnumeration.h"
 
 namespace {
 using Grid = std::vector<std::vector<int>>;
@@ -251,6 +252,48 @@ int PuzzleCount(int otherwise) {
   return text ? std::atoi(text) : otherwise;
 }
 
+// Solutions found against the backtracking's: the same when it found fewer
+// than the limit; else as many, each one of the puzzle's and none twice
+// (which of the many come first differs).
+void ExpectSameSolutions(const std::vector<Grid>& found, const std::vector<Grid>& reference,
+                         std::size_t limit, const RandomPuzzle& p, const std::string& label) {
+  if (reference.size() < limit) {
+    ASSERT_EQ(Sorted(found), Sorted(reference)) << label;
+    return;
+  }
+  ASSERT_EQ(found.size(), limit) << label;
+  const std::vector<Grid> sorted = Sorted(found);
+  EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << label;
+  for (const Grid& g : found) ASSERT_TRUE(Fulfils(g, p)) << label;
+}
+
+// The SAT search alone from the clues, its symmetric and whole searches
+// taking turns after every `conflicts` conflicts (and doubling), against the
+// backtracking's solutions.
+void CompareTakingTurns(const RandomPuzzle& p, const std::vector<Grid>& reference,
+                        std::size_t limit, std::int64_t conflicts, const std::string& label) {
+  const FastLinesOrError read = ReadFastLines(MakePuzzle(p.RowClues, p.ColClues, p.Colors));
+  if (!read.Lines) return;  // a changed clue that cannot fit its line
+  const FastLines& lines = *read.Lines;
+  GridState grid(lines.Rows, lines.Cols, static_cast<int>(lines.PuzzleColor.size()));
+  for (int r = 0; r < lines.Rows; ++r)
+    for (int c = 0; c < lines.Cols; ++c)
+      grid.Set(r * lines.Cols + c,
+               ColorsOfLine(lines.RowClues[r]) & ColorsOfLine(lines.ColClues[c]));
+  std::vector<Grid> found;
+  EnumerateBySat(
+      lines, grid, {},
+      [&](const std::vector<int>& solution) {
+        Grid g(lines.Rows, std::vector<int>(lines.Cols));
+        for (int cell = 0; cell < grid.CellCount(); ++cell)
+          g[cell / lines.Cols][cell % lines.Cols] = lines.PuzzleColor[solution[cell]];
+        found.push_back(g);
+        return found.size() < limit;
+      },
+      nullptr, conflicts);
+  ExpectSameSolutions(found, reference, limit, p, label);
+}
+
 // What the comparisons covered.
 struct Tally {
   int Compared = 0, OverBudget = 0, WithoutSolution = 0, Several = 0;
@@ -258,7 +301,9 @@ struct Tally {
 
 // The fast engine's solutions and status against the backtracking's, with
 // up to `limit` solutions wanted.
-void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round, Tally& tally) {
+// takingTurns: the SAT search alone with tiny conflict budgets too.
+void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round, Tally& tally,
+                             bool takingTurns = false) {
   RowBacktracking reference(p.RowClues, p.ColClues, limit);
   if (!reference.Run()) {
     ++tally.OverBudget;
@@ -281,19 +326,10 @@ void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round
       for (const ByteRow& row : s) g.emplace_back(row.begin(), row.end());
       found.push_back(g);
     }
-    if (reference.Solutions.size() < limit) {
-      ASSERT_EQ(Sorted(found), Sorted(reference.Solutions))
-          << "round " << round << ", budget " << guessBudget;
-    } else {
-      // Which of the many solutions come first differs; each must be one,
-      // and none given twice.
-      ASSERT_EQ(found.size(), limit) << "round " << round << ", budget " << guessBudget;
-      const std::vector<Grid> sorted = Sorted(found);
-      EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end())
-          << "round " << round << ", budget " << guessBudget;
-      for (const Grid& g : found)
-        ASSERT_TRUE(Fulfils(g, p)) << "round " << round << ", budget " << guessBudget;
-    }
+    ExpectSameSolutions(
+        found, reference.Solutions, limit, p,
+        "round " + std::to_string(round) + ", budget " + std::to_string(guessBudget));
+    if (::testing::Test::HasFatalFailure()) return;
     switch (reference.Solutions.size()) {
       case 0:
         // A changed clue may no longer fit its line at all.
@@ -311,6 +347,11 @@ void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round
             << "round " << round << ", budget " << guessBudget;
     }
   }
+  if (takingTurns)
+    for (const std::int64_t conflicts : {0, 1})
+      CompareTakingTurns(
+          p, reference.Solutions, limit, conflicts,
+          "round " + std::to_string(round) + ", turns of " + std::to_string(conflicts));
   tally.WithoutSolution += reference.Solutions.empty();
   tally.Several += reference.Solutions.size() >= 2;
 }
@@ -336,7 +377,7 @@ TEST(FastSolveRandom, SymmetricCluesAgreeWithBacktrackingOverRows) {
   Tally tally;
   const int count = PuzzleCount(10000) / 5;
   for (int round = 0; round < count && !HasFatalFailure(); ++round)
-    CompareWithBacktracking(MakeSymmetricPuzzle(rng), 6, round, tally);
+    CompareWithBacktracking(MakeSymmetricPuzzle(rng), 6, round, tally, true);
   EXPECT_GT(tally.WithoutSolution, count / 50);
   EXPECT_GT(tally.Several, count / 10);
   EXPECT_LT(tally.OverBudget, count / 50 + 1);
