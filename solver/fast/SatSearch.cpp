@@ -123,9 +123,10 @@ void SatSearch::EncodeLine(bool isRow, int line) {
   // The run of the automaton over the cells: a state passed and the colour
   // of the cell lead to the next state, and a state reached came from one
   // of its (at most two) predecessors, with the colour between them where
-  // it is known. Without a variable per transition the problem is a third
-  // smaller, and the solver found solutions on the hardest puzzles several
-  // times sooner than with one.
+  // it is known. Without a variable per transition the problem is about a
+  // third smaller, and the solver found the first solutions of the
+  // hardest corpus puzzles sooner (up to twice as soon); on random
+  // pictures the time varies either way from seed to seed.
   for (int i = 0; i < n; ++i) {
     const int cell = grid_.CellOf(isRow, line, i);
     const int* here = &stateVar[static_cast<std::size_t>(i) * states];
