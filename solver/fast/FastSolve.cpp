@@ -4,7 +4,7 @@
 #include "solver/fast/GuessSearch.h"
 #include "solver/fast/Prober.h"
 #include "solver/fast/Propagator.h"
-#include "solver/fast/SatSearch.h"
+#include "solver/fast/SatEnumeration.h"
 
 namespace {
 // Each cell may take the background and the colours both its lines use.
@@ -91,17 +91,18 @@ void Enumerate(const FastLines& lines, GridState& grid, Propagator& propagator,
     return;
   }
 
-  SatSearch search(lines, grid);
-  for (const std::vector<int>& solution : given) search.Block(solution);
-  ByteGrid picture;
-  SatSearch::Outcome outcome = SatSearch::Outcome::Exhausted;
-  while (wantMore) {
-    outcome = search.Next(picture, options.ShouldStop);
-    if (outcome != SatSearch::Outcome::Found) break;
-    wantMore = sink.Give(picture);
-  }
-  result.SatCalls = search.Calls();
-  result.Status = StatusAfterSearch(outcome == SatSearch::Outcome::Stopped, result, wantMore);
+  const SatEnumeration searched = EnumerateBySat(
+      lines, grid, given,
+      [&](const std::vector<int>& solution) {
+        ByteGrid picture(lines.Rows, ByteRow(lines.Cols));
+        for (int cell = 0; cell < grid.CellCount(); ++cell)
+          picture[cell / lines.Cols][cell % lines.Cols] = lines.PuzzleColor[solution[cell]];
+        wantMore = sink.Give(picture);
+        return wantMore;
+      },
+      options.ShouldStop);
+  result.SatCalls = searched.Calls;
+  result.Status = StatusAfterSearch(searched.Stopped, result, wantMore);
 }
 }  // namespace
 

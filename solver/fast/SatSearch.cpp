@@ -1,6 +1,8 @@
 #include "solver/fast/SatSearch.h"
 
+#include <algorithm>
 #include <cadical.hpp>
+#include <cstdint>
 
 #include "solver/fast/LineAutomaton.h"
 
@@ -8,10 +10,15 @@ namespace {
 class StopPoller : public CaDiCaL::Terminator {
  public:
   explicit StopPoller(const std::function<bool()>& shouldStop) : shouldStop_(shouldStop) {}
-  bool terminate() override { return shouldStop_ && shouldStop_(); }
+  bool terminate() override {
+    fired_ = fired_ || (shouldStop_ && shouldStop_());
+    return fired_;
+  }
+  bool Fired() const { return fired_; }
 
  private:
   const std::function<bool()>& shouldStop_;
+  bool fired_ = false;
 };
 
 // Colours of a set below colour c.
@@ -25,6 +32,9 @@ SatSearch::SatSearch(const FastLines& lines, const GridState& grid)
   // in the solver's steady mode only, found solutions several times sooner
   // on the corpus's hardest puzzles.
   solver_->set("phase", 0);
+  // A clause found false at once (a symmetry no solution keeps) is no news
+  // for the standard output the tools print their reports on.
+  solver_->set("quiet", 1);
   solver_->set("stabilizeonly", 1);
   EncodeCells();
   for (int r = 0; r < lines.Rows; ++r) EncodeLine(true, r);
@@ -35,6 +45,12 @@ SatSearch::~SatSearch() = default;
 
 void SatSearch::AddClause(std::initializer_list<int> literals) {
   for (int literal : literals) solver_->add(literal);
+  solver_->add(0);
+}
+
+void SatSearch::AddClauseSkippingZeros(std::initializer_list<int> literals) {
+  for (int literal : literals)
+    if (literal != 0) solver_->add(literal);
   solver_->add(0);
 }
 
@@ -104,57 +120,51 @@ void SatSearch::EncodeLine(bool isRow, int line) {
     solver_->add(0);
     AddAtMostOne(passed);
   }
-  // One variable per transition between viable states: the filling takes
-  // it. A transition implies its states and its colour; a state passed, and
-  // a colour taken, imply one of their transitions. Unit propagation then
-  // removes every colour and state no filling of the line uses, as the line
-  // solver does.
-  struct Transition {
-    int From, To, Color, Var;
-  };
-  std::vector<Transition> layer;
-  const auto requireOneOf = [&](int literal, auto matches) {
-    solver_->add(-literal);
-    for (const Transition& t : layer)
-      if (matches(t)) solver_->add(t.Var);
-    solver_->add(0);
-  };
+  // The run of the automaton over the cells: a state passed and the colour
+  // of the cell lead to the next state, and a state reached came from one
+  // of its (at most two) predecessors, with the colour between them where
+  // it is known. Without a variable per transition the problem is about a
+  // third smaller, and the solver found the first solutions of the
+  // hardest corpus puzzles sooner (up to twice as soon); on random
+  // pictures the time varies either way from seed to seed.
   for (int i = 0; i < n; ++i) {
     const int cell = grid_.CellOf(isRow, line, i);
-    layer.clear();
+    const int* here = &stateVar[static_cast<std::size_t>(i) * states];
+    const int* there = here + states;
     for (int q = 0; q < states; ++q) {
-      const int from = stateVar[i * states + q];
-      if (!from) continue;
+      if (!here[q]) continue;
       for (ColorSet rest = cells[i]; rest != 0; rest &= rest - 1) {
         const int color = LowestBit(rest);
         const int next = automaton.Next(q, color);
-        const int to = next == LineAutomaton::kNone ? 0 : stateVar[(i + 1) * states + next];
-        if (!to) continue;
-        const int y = nextVar_++;
-        layer.push_back({from, to, color, y});
-        AddClause({-y, from});
-        AddClause({-y, to});
-        if (const int x = CellLiteral(cell, color)) AddClause({-y, x});
+        const int to = next == LineAutomaton::kNone ? 0 : there[next];
+        AddClauseSkippingZeros({-here[q], -CellLiteral(cell, color), to});
+        if (!to && !CellLiteral(cell, color)) break;  // the state cannot be passed at all
       }
     }
-    for (int q = 0; q < states; ++q)
-      if (const int from = stateVar[i * states + q])
-        requireOneOf(from, [&](const Transition& t) { return t.From == from; });
-    for (int q = 0; q < states; ++q)
-      if (const int to = stateVar[(i + 1) * states + q])
-        requireOneOf(to, [&](const Transition& t) { return t.To == to; });
-    for (ColorSet rest = cells[i]; rest != 0; rest &= rest - 1) {
-      const int color = LowestBit(rest);
-      if (const int x = CellLiteral(cell, color))
-        requireOneOf(x, [&](const Transition& t) { return t.Color == color; });
+    for (int q = 0; q < states; ++q) {
+      if (!there[q]) continue;
+      const int stay = here[q];
+      const int advance = q > 0 ? here[q - 1] : 0;
+      AddClauseSkippingZeros({-there[q], stay, advance});
+      for (ColorSet rest = cells[i]; rest != 0; rest &= rest - 1) {
+        const int color = LowestBit(rest);
+        const int x = CellLiteral(cell, color);
+        const int fromStay = stay && automaton.Next(q, color) == q ? stay : 0;
+        const int fromAdvance = advance && automaton.Next(q - 1, color) == q ? advance : 0;
+        AddClauseSkippingZeros({-there[q], -x, fromStay, fromAdvance});
+      }
     }
   }
 }
 
-SatSearch::Outcome SatSearch::Next(ByteGrid& picture, const std::function<bool()>& shouldStop) {
+SatSearch::Outcome SatSearch::Next(std::vector<int>& solution,
+                                   const std::function<bool()>& shouldStop,
+                                   std::int64_t conflicts) {
   if (exhausted_) return Outcome::Exhausted;
   StopPoller poller(shouldStop);
   solver_->connect_terminator(&poller);
+  if (conflicts >= 0)
+    solver_->limit("conflicts", static_cast<int>(std::min<std::int64_t>(conflicts, INT32_MAX)));
   ++calls_;
   const int result = solver_->solve();
   solver_->disconnect_terminator();
@@ -162,23 +172,43 @@ SatSearch::Outcome SatSearch::Next(ByteGrid& picture, const std::function<bool()
     exhausted_ = true;
     return Outcome::Exhausted;
   }
-  if (result != 10) return Outcome::Stopped;
+  if (result != 10)
+    return poller.Fired() || conflicts < 0 ? Outcome::Stopped : Outcome::OutOfConflicts;
 
-  picture.assign(grid_.Rows(), ByteRow(grid_.Cols(), 0));
-  std::vector<int> chosen(grid_.CellCount());
+  solution.assign(grid_.CellCount(), 0);
   for (int cell = 0; cell < grid_.CellCount(); ++cell) {
     const ColorSet colors = grid_.At(cell);
-    chosen[cell] = LowestBit(colors);
+    solution[cell] = LowestBit(colors);
     if (firstVar_[cell])
       for (ColorSet rest = colors; rest != 0; rest &= rest - 1)
-        if (solver_->val(CellLiteral(cell, LowestBit(rest))) > 0) chosen[cell] = LowestBit(rest);
-    picture[cell / grid_.Cols()][cell % grid_.Cols()] = lines_.PuzzleColor[chosen[cell]];
+        if (solver_->val(CellLiteral(cell, LowestBit(rest))) > 0) solution[cell] = LowestBit(rest);
   }
-  Block(chosen);
+  Block(solution);
   return Outcome::Found;
 }
 
+void SatSearch::RequireSymmetry(const std::vector<int>& map) {
+  for (int cell = 0; cell < grid_.CellCount(); ++cell) {
+    const int image = map[cell];
+    if (image == cell) continue;
+    // Each colour of the cell forces the same colour on its image; a
+    // decided cell's colour (literal 0) holds, so only the image's is added.
+    for (ColorSet rest = grid_.At(cell); rest != 0; rest &= rest - 1) {
+      const int color = LowestBit(rest);
+      const int own = CellLiteral(cell, color);
+      if (!(grid_.At(image) & ColorBit(color)))
+        AddClauseSkippingZeros({-own});
+      else if (const int other = CellLiteral(image, color))
+        AddClauseSkippingZeros({-own, other});
+    }
+  }
+}
+
 void SatSearch::Block(const std::vector<int>& chosen) {
+  // A solution outside the domains (found by a search over wider ones) is
+  // ruled out already.
+  for (int cell = 0; cell < grid_.CellCount(); ++cell)
+    if (!(grid_.At(cell) & ColorBit(chosen[cell]))) return;
   bool open = false;
   for (int cell = 0; cell < grid_.CellCount(); ++cell)
     if (firstVar_[cell]) {

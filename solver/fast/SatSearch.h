@@ -13,21 +13,28 @@ class Solver;
 
 // The cells propagation and probing left open, as a SAT problem: one
 // variable per cell and colour it may still take (exactly one of them
-// true), each line not yet decided as its automaton unrolled over the
+// true), each line not yet decided as the run of its automaton over the
 // positions, decided cells as constants. Each solution found is blocked by
 // a clause, so Next gives every solution exactly once.
 class SatSearch {
  public:
-  enum class Outcome { Found, Exhausted, Stopped };
+  // OutOfConflicts: the conflict budget ran out first.
+  enum class Outcome { Found, Exhausted, Stopped, OutOfConflicts };
 
   SatSearch(const FastLines& lines, const GridState& grid);
   ~SatSearch();
 
-  // The next solution as the puzzle's colour indices.
-  Outcome Next(ByteGrid& picture, const std::function<bool()>& shouldStop);
-  // Rules out a solution found elsewhere (the dense colour of every cell);
-  // Next never gives it.
+  // The next solution, the dense colour of every cell; conflicts: the
+  // solver's budget for this call, negative for none.
+  Outcome Next(std::vector<int>& solution, const std::function<bool()>& shouldStop,
+               std::int64_t conflicts = -1);
+  // Rules out a solution found elsewhere (the dense colour of every cell),
+  // which may lie outside the domains this search was built on; Next never
+  // gives it.
   void Block(const std::vector<int>& solution);
+  // Allows only solutions that the map of cells onto cells (To[cell])
+  // leaves as they are.
+  void RequireSymmetry(const std::vector<int>& map);
   std::uint64_t Calls() const { return calls_; }
 
  private:
@@ -37,6 +44,9 @@ class SatSearch {
   void EncodeCells();
   void EncodeLine(bool isRow, int line);
   void AddClause(std::initializer_list<int> literals);
+  // The same with the zeros (literals of decided cells, absent states) left
+  // out; every caller passes only zeros that are false.
+  void AddClauseSkippingZeros(std::initializer_list<int> literals);
   void AddAtMostOne(const std::vector<int>& literals);
 
   const FastLines& lines_;

@@ -7,10 +7,13 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "PuzzleText.h"
 #include "solver/fast/FastSolve.h"
+#include "solver/fast/SatEnumeration.h"
 
 namespace {
 using Grid = std::vector<std::vector<int>>;
@@ -136,6 +139,24 @@ struct RandomPuzzle {
   int Colors = 2;
 };
 
+// A number one larger, or a colour replaced, in one clue.
+void ChangeOneClue(RandomPuzzle& p, std::mt19937& rng) {
+  const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  std::vector<std::string>& lines = pick(0, 1) ? p.RowClues : p.ColClues;
+  std::string& line = lines[pick(0, static_cast<int>(lines.size()) - 1)];
+  std::vector<ClueText> clues = ParseClueLine(line);
+  if (!clues.empty()) {
+    ClueText& clue = clues[pick(0, static_cast<int>(clues.size()) - 1)];
+    if (pick(0, 1))
+      ++clue.Number;
+    else
+      clue.Color = pick(1, p.Colors - 1);
+    line.clear();
+    for (const ClueText& c : clues)
+      line += (line.empty() ? "" : " ") + std::to_string(c.Number) + '/' + std::to_string(c.Color);
+  }
+}
+
 RandomPuzzle MakeRandomPuzzle(std::mt19937& rng) {
   const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   const auto size = [&] {
@@ -155,24 +176,55 @@ RandomPuzzle MakeRandomPuzzle(std::mt19937& rng) {
     for (const auto& row : picture) column.push_back(row[c]);
     p.ColClues.push_back(CluesOfLine(column));
   }
-  // One puzzle in five gets a clue changed: a number one larger, or a
-  // colour replaced, so that it may have no solution at all.
-  if (pick(0, 4) == 0) {
-    std::vector<std::string>& lines = pick(0, 1) ? p.RowClues : p.ColClues;
-    std::string& line = lines[pick(0, static_cast<int>(lines.size()) - 1)];
-    std::vector<ClueText> clues = ParseClueLine(line);
-    if (!clues.empty()) {
-      ClueText& clue = clues[pick(0, static_cast<int>(clues.size()) - 1)];
-      if (pick(0, 1))
-        ++clue.Number;
-      else
-        clue.Color = pick(1, p.Colors - 1);
-      line.clear();
-      for (const ClueText& c : clues)
-        line +=
-            (line.empty() ? "" : " ") + std::to_string(c.Number) + '/' + std::to_string(c.Color);
+  // One puzzle in five gets a clue changed, so that it may have no
+  // solution at all.
+  if (pick(0, 4) == 0) ChangeOneClue(p, rng);
+  return p;
+}
+
+// A random picture made the same under a mirroring or a turn (a quarter
+// turn or the diagonal only when square), then set in an empty border on
+// some sides, so that the symmetry holds only inside it; solutions of its
+// clues come in symmetric pairs or fours, or are symmetric themselves.
+RandomPuzzle MakeSymmetricPuzzle(std::mt19937& rng) {
+  const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  RandomPuzzle p;
+  const int h = pick(2, pick(0, 9) == 0 ? 10 : 6), w = pick(0, 1) ? h : pick(2, 6);
+  p.Colors = pick(2, 4);
+  const int density = pick(25, 75), kind = pick(0, h == w ? 4 : 2);
+  const auto image = [&](int r, int c) {
+    switch (kind) {
+      case 0:
+        return std::make_pair(r, w - 1 - c);
+      case 1:
+        return std::make_pair(h - 1 - r, c);
+      case 2:
+        return std::make_pair(h - 1 - r, w - 1 - c);
+      case 3:
+        return std::make_pair(c, h - 1 - r);
+      default:
+        return std::make_pair(c, r);
     }
+  };
+  Grid inner(h, std::vector<int>(w, -1));
+  for (int r = 0; r < h; ++r)
+    for (int c = 0; c < w; ++c) {
+      if (inner[r][c] >= 0) continue;
+      const int color = pick(0, 99) < density ? pick(1, p.Colors - 1) : 0;
+      for (auto [y, x] = std::make_pair(r, c); inner[y][x] < 0; std::tie(y, x) = image(y, x))
+        inner[y][x] = color;
+    }
+  const int top = pick(0, 1), left = pick(0, 1);
+  Grid picture(h + top + pick(0, 1), std::vector<int>(w + left + pick(0, 1), 0));
+  for (int r = 0; r < h; ++r)
+    for (int c = 0; c < w; ++c) picture[top + r][left + c] = inner[r][c];
+  for (const auto& row : picture) p.RowClues.push_back(CluesOfLine(row));
+  for (std::size_t c = 0; c < picture[0].size(); ++c) {
+    std::vector<int> column;
+    for (const auto& row : picture) column.push_back(row[c]);
+    p.ColClues.push_back(CluesOfLine(column));
   }
+  if (pick(0, 4) == 0) ChangeOneClue(p, rng);
   return p;
 }
 
@@ -200,86 +252,146 @@ int PuzzleCount(int otherwise) {
   return text ? std::atoi(text) : otherwise;
 }
 
-TEST(FastSolveRandom, AgreesWithBacktrackingOverRows) {
-  constexpr std::size_t kLimit = 3;
-  std::mt19937 rng(2019);
-  int compared = 0, overBudget = 0, withoutSolution = 0, several = 0;
-  const int count = PuzzleCount(10000);
-  for (int round = 0; round < count; ++round) {
-    const RandomPuzzle p = MakeRandomPuzzle(rng);
-    RowBacktracking reference(p.RowClues, p.ColClues, kLimit);
-    if (!reference.Run()) {
-      ++overBudget;
-      continue;
-    }
-    ++compared;
-    const Puzzle puzzle = MakePuzzle(p.RowClues, p.ColClues, p.Colors);
-    // Budgets (line solutions per cell) of the plain search by guessing and
-    // of the one that probes at each guess: the defaults, the SAT search
-    // alone, each search alone, and each with a budget so small that the
-    // searches after it take over once it gave some solutions (which they
-    // must not give again).
-    struct Budgets {
-      std::uint64_t Plain;
-      std::uint64_t Probing;
-    };
-    const FastOptions defaults;
-    for (const Budgets budgets :
-         {Budgets{defaults.GuessLinesPerCell, defaults.ProbingGuessLinesPerCell}, Budgets{0, 0},
-          Budgets{1, 0}, Budgets{1, 1000}, Budgets{0, 1000}, Budgets{0, 1}}) {
-      const std::string guessBudget =
-          std::to_string(budgets.Plain) + "/" + std::to_string(budgets.Probing);
-      FastOptions options;
-      options.MaxSolutions = kLimit;
-      options.GuessLinesPerCell = budgets.Plain;
-      options.ProbingGuessLinesPerCell = budgets.Probing;
-      const FastResult result = SolveFast(puzzle, options);
-      std::vector<Grid> found;
-      for (const ByteGrid& s : result.Solutions) {
-        Grid g;
-        for (const ByteRow& row : s) g.emplace_back(row.begin(), row.end());
-        found.push_back(g);
-      }
-      if (reference.Solutions.size() < kLimit) {
-        ASSERT_EQ(Sorted(found), Sorted(reference.Solutions))
-            << "round " << round << ", budget " << guessBudget;
-      } else {
-        // Which of the many solutions come first differs; each must be one,
-        // and none given twice.
-        ASSERT_EQ(found.size(), kLimit) << "round " << round << ", budget " << guessBudget;
-        const std::vector<Grid> sorted = Sorted(found);
-        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end())
-            << "round " << round << ", budget " << guessBudget;
-        for (const Grid& g : found)
-          ASSERT_TRUE(Fulfils(g, p)) << "round " << round << ", budget " << guessBudget;
-      }
-      const std::size_t n = reference.Solutions.size();
-      switch (n) {
-        case 0:
-          // A changed clue may no longer fit its line at all.
-          EXPECT_TRUE(
-              result.Status == FastStatus::None || result.Status == FastStatus::Conflict ||
-              (result.Status == FastStatus::Invalid && result.Message.rfind("Много: ", 0) == 0))
-              << "round " << round << ", budget " << guessBudget;
-          break;
-        case 1:
-          EXPECT_TRUE(result.Status == FastStatus::Solved || result.Status == FastStatus::Unique)
-              << "round " << round << ", budget " << guessBudget;
-          break;
-        default:
-          EXPECT_EQ(result.Status, FastStatus::Multiple)
-              << "round " << round << ", budget " << guessBudget;
-      }
-    }
-    withoutSolution += reference.Solutions.empty();
-    several += reference.Solutions.size() >= 2;
+// Solutions found against the backtracking's: the same when it found fewer
+// than the limit; else as many, each one of the puzzle's and none twice
+// (which of the many come first differs).
+void ExpectSameSolutions(const std::vector<Grid>& found, const std::vector<Grid>& reference,
+                         std::size_t limit, const RandomPuzzle& p, const std::string& label) {
+  if (reference.size() < limit) {
+    ASSERT_EQ(Sorted(found), Sorted(reference)) << label;
+    return;
   }
+  ASSERT_EQ(found.size(), limit) << label;
+  const std::vector<Grid> sorted = Sorted(found);
+  EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << label;
+  for (const Grid& g : found) ASSERT_TRUE(Fulfils(g, p)) << label;
+}
+
+// The SAT search alone from the clues, its symmetric and whole searches
+// taking turns after every `conflicts` conflicts (and doubling), against the
+// backtracking's solutions.
+void CompareTakingTurns(const RandomPuzzle& p, const std::vector<Grid>& reference,
+                        std::size_t limit, std::int64_t conflicts, const std::string& label) {
+  const FastLinesOrError read = ReadFastLines(MakePuzzle(p.RowClues, p.ColClues, p.Colors));
+  if (!read.Lines) return;  // a changed clue that cannot fit its line
+  const FastLines& lines = *read.Lines;
+  GridState grid(lines.Rows, lines.Cols, static_cast<int>(lines.PuzzleColor.size()));
+  for (int r = 0; r < lines.Rows; ++r)
+    for (int c = 0; c < lines.Cols; ++c)
+      grid.Set(r * lines.Cols + c,
+               ColorsOfLine(lines.RowClues[r]) & ColorsOfLine(lines.ColClues[c]));
+  std::vector<Grid> found;
+  EnumerateBySat(
+      lines, grid, {},
+      [&](const std::vector<int>& solution) {
+        Grid g(lines.Rows, std::vector<int>(lines.Cols));
+        for (int cell = 0; cell < grid.CellCount(); ++cell)
+          g[cell / lines.Cols][cell % lines.Cols] = lines.PuzzleColor[solution[cell]];
+        found.push_back(g);
+        return found.size() < limit;
+      },
+      nullptr, conflicts);
+  ExpectSameSolutions(found, reference, limit, p, label);
+}
+
+// What the comparisons covered.
+struct Tally {
+  int Compared = 0, OverBudget = 0, WithoutSolution = 0, Several = 0;
+};
+
+// The fast engine's solutions and status against the backtracking's, with
+// up to `limit` solutions wanted.
+// takingTurns: the SAT search alone with tiny conflict budgets too.
+void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round, Tally& tally,
+                             bool takingTurns = false) {
+  RowBacktracking reference(p.RowClues, p.ColClues, limit);
+  if (!reference.Run()) {
+    ++tally.OverBudget;
+    return;
+  }
+  ++tally.Compared;
+  const Puzzle puzzle = MakePuzzle(p.RowClues, p.ColClues, p.Colors);
+  // Budgets (line solutions per cell) of the plain search by guessing and
+  // of the one that probes at each guess: the defaults, the SAT search
+  // alone, each search alone, and each with a budget so small that the
+  // searches after it take over once it gave some solutions (which they
+  // must not give again).
+  struct Budgets {
+    std::uint64_t Plain;
+    std::uint64_t Probing;
+  };
+  const FastOptions defaults;
+  for (const Budgets budgets :
+       {Budgets{defaults.GuessLinesPerCell, defaults.ProbingGuessLinesPerCell}, Budgets{0, 0},
+        Budgets{1, 0}, Budgets{1, 1000}, Budgets{0, 1000}, Budgets{0, 1}}) {
+    const std::string guessBudget =
+        std::to_string(budgets.Plain) + "/" + std::to_string(budgets.Probing);
+    FastOptions options;
+    options.MaxSolutions = limit;
+    options.GuessLinesPerCell = budgets.Plain;
+    options.ProbingGuessLinesPerCell = budgets.Probing;
+    const FastResult result = SolveFast(puzzle, options);
+    std::vector<Grid> found;
+    for (const ByteGrid& s : result.Solutions) {
+      Grid g;
+      for (const ByteRow& row : s) g.emplace_back(row.begin(), row.end());
+      found.push_back(g);
+    }
+    ExpectSameSolutions(
+        found, reference.Solutions, limit, p,
+        "round " + std::to_string(round) + ", budget " + guessBudget);
+    if (::testing::Test::HasFatalFailure()) return;
+    switch (reference.Solutions.size()) {
+      case 0:
+        // A changed clue may no longer fit its line at all.
+        EXPECT_TRUE(
+            result.Status == FastStatus::None || result.Status == FastStatus::Conflict ||
+            (result.Status == FastStatus::Invalid && result.Message.rfind("Много: ", 0) == 0))
+            << "round " << round << ", budget " << guessBudget;
+        break;
+      case 1:
+        EXPECT_TRUE(result.Status == FastStatus::Solved || result.Status == FastStatus::Unique)
+            << "round " << round << ", budget " << guessBudget;
+        break;
+      default:
+        EXPECT_EQ(result.Status, FastStatus::Multiple)
+            << "round " << round << ", budget " << guessBudget;
+    }
+  }
+  if (takingTurns)
+    for (const std::int64_t conflicts : {0, 1})
+      CompareTakingTurns(
+          p, reference.Solutions, limit, conflicts,
+          "round " + std::to_string(round) + ", turns of " + std::to_string(conflicts));
+  tally.WithoutSolution += reference.Solutions.empty();
+  tally.Several += reference.Solutions.size() >= 2;
+}
+
+TEST(FastSolveRandom, AgreesWithBacktrackingOverRows) {
+  std::mt19937 rng(2019);
+  Tally tally;
+  const int count = PuzzleCount(10000);
+  for (int round = 0; round < count && !HasFatalFailure(); ++round)
+    CompareWithBacktracking(MakeRandomPuzzle(rng), 3, round, tally);
   // The comparison covers every outcome, and the backtracking finished
   // nearly every puzzle.
-  EXPECT_GT(withoutSolution, count / 50);
-  EXPECT_GT(several, count / 50);
-  EXPECT_LT(overBudget, count / 50 + 1);
-  RecordProperty("compared", compared);
-  RecordProperty("over_budget", overBudget);
+  EXPECT_GT(tally.WithoutSolution, count / 50);
+  EXPECT_GT(tally.Several, count / 50);
+  EXPECT_LT(tally.OverBudget, count / 50 + 1);
+  RecordProperty("compared", tally.Compared);
+  RecordProperty("over_budget", tally.OverBudget);
+}
+// The SAT search looks for symmetric solutions first and gives the others
+// with their images: each must come once, and none be missed.
+TEST(FastSolveRandom, SymmetricCluesAgreeWithBacktrackingOverRows) {
+  std::mt19937 rng(2027);
+  Tally tally;
+  const int count = PuzzleCount(10000) / 5;
+  for (int round = 0; round < count && !HasFatalFailure(); ++round)
+    CompareWithBacktracking(MakeSymmetricPuzzle(rng), 6, round, tally, true);
+  EXPECT_GT(tally.WithoutSolution, count / 50);
+  EXPECT_GT(tally.Several, count / 10);
+  EXPECT_LT(tally.OverBudget, count / 50 + 1);
+  RecordProperty("compared", tally.Compared);
 }
 }  // namespace
