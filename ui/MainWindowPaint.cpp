@@ -68,8 +68,6 @@ std::uint64_t UndeterminedBits(const std::uint8_t* values, int count) {
 bool Holds(const ByteGrid& m, int row, int col) {
   return row >= 0 && col >= 0 && row < MatrixRows(m) && col < MatrixCols(m);
 }
-// Whether the canvas shows cell's pixels at rect; a null cell, or a rect the
-// canvas cuts, never matches.
 }  // namespace
 
 void MainWindow::DrawRowClueCell(QPainter& painter, int col, int row, const QRect& rect) {
