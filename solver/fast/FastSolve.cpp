@@ -7,18 +7,6 @@
 #include "solver/fast/SatEnumeration.h"
 
 namespace {
-// Each cell may take the background and the colours both its lines use.
-GridState InitialGrid(const FastLines& lines) {
-  GridState grid(lines.Rows, lines.Cols, static_cast<int>(lines.PuzzleColor.size()));
-  std::vector<ColorSet> colColors(lines.Cols);
-  for (int c = 0; c < lines.Cols; ++c) colColors[c] = ColorsOfLine(lines.ColClues[c]);
-  for (int r = 0; r < lines.Rows; ++r) {
-    const ColorSet rowColors = ColorsOfLine(lines.RowClues[r]);
-    for (int c = 0; c < lines.Cols; ++c) grid.Set(r * lines.Cols + c, rowColors & colColors[c]);
-  }
-  return grid;
-}
-
 ByteGrid PictureOf(const FastLines& lines, const GridState& grid) {
   ByteGrid picture(lines.Rows, ByteRow(lines.Cols, kUndetermined));
   for (int r = 0; r < lines.Rows; ++r)
@@ -115,7 +103,7 @@ FastResult SolveFast(const Puzzle& puzzle, const FastOptions& options) {
     return result;
   }
   const FastLines& lines = *read.Lines;
-  GridState grid = InitialGrid(lines);
+  GridState grid = GridState::OfClues(lines);
   Propagator propagator(lines, grid, options.ShouldStop);
   propagator.QueueAllLines();
   const Propagator::Outcome propagated = propagator.Run();

@@ -12,6 +12,17 @@ GridState::GridState(int rows, int cols, int colorCount)
     positions_[static_cast<std::size_t>(rows + col) * colorCount] = MaskOfLength(rows);
 }
 
+GridState GridState::OfClues(const FastLines& lines) {
+  GridState grid(lines.Rows, lines.Cols, static_cast<int>(lines.PuzzleColor.size()));
+  std::vector<ColorSet> colColors(lines.Cols);
+  for (int c = 0; c < lines.Cols; ++c) colColors[c] = ColorsOfLine(lines.ColClues[c]);
+  for (int r = 0; r < lines.Rows; ++r) {
+    const ColorSet rowColors = ColorsOfLine(lines.RowClues[r]);
+    for (int c = 0; c < lines.Cols; ++c) grid.Set(r * lines.Cols + c, rowColors & colColors[c]);
+  }
+  return grid;
+}
+
 void GridState::Undo(std::size_t mark) {
   while (trail_.size() > mark) {
     Replace(trail_.back().first, trail_.back().second);

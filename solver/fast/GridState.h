@@ -15,6 +15,8 @@ class GridState {
   // Every cell starts as background only; colorCount: dense colours,
   // background included.
   GridState(int rows, int cols, int colorCount);
+  // Each cell may take the background and the colours both its lines use.
+  static GridState OfClues(const FastLines& lines);
 
   int Rows() const { return rows_; }
   int Cols() const { return cols_; }

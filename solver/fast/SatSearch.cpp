@@ -44,11 +44,6 @@ SatSearch::SatSearch(const FastLines& lines, const GridState& grid)
 SatSearch::~SatSearch() = default;
 
 void SatSearch::AddClause(std::initializer_list<int> literals) {
-  for (int literal : literals) solver_->add(literal);
-  solver_->add(0);
-}
-
-void SatSearch::AddClauseSkippingZeros(std::initializer_list<int> literals) {
   for (int literal : literals)
     if (literal != 0) solver_->add(literal);
   solver_->add(0);
@@ -137,7 +132,7 @@ void SatSearch::EncodeLine(bool isRow, int line) {
         const int color = LowestBit(rest);
         const int next = automaton.Next(q, color);
         const int to = next == LineAutomaton::kNone ? 0 : there[next];
-        AddClauseSkippingZeros({-here[q], -CellLiteral(cell, color), to});
+        AddClause({-here[q], -CellLiteral(cell, color), to});
         if (!to && !CellLiteral(cell, color)) break;  // the state cannot be passed at all
       }
     }
@@ -145,13 +140,13 @@ void SatSearch::EncodeLine(bool isRow, int line) {
       if (!there[q]) continue;
       const int stay = here[q];
       const int advance = q > 0 ? here[q - 1] : 0;
-      AddClauseSkippingZeros({-there[q], stay, advance});
+      AddClause({-there[q], stay, advance});
       for (ColorSet rest = cells[i]; rest != 0; rest &= rest - 1) {
         const int color = LowestBit(rest);
         const int x = CellLiteral(cell, color);
         const int fromStay = stay && automaton.Next(q, color) == q ? stay : 0;
         const int fromAdvance = advance && automaton.Next(q - 1, color) == q ? advance : 0;
-        AddClauseSkippingZeros({-there[q], -x, fromStay, fromAdvance});
+        AddClause({-there[q], -x, fromStay, fromAdvance});
       }
     }
   }
@@ -197,9 +192,9 @@ void SatSearch::RequireSymmetry(const std::vector<int>& map) {
       const int color = LowestBit(rest);
       const int own = CellLiteral(cell, color);
       if (!(grid_.At(image) & ColorBit(color)))
-        AddClauseSkippingZeros({-own});
+        AddClause({-own});
       else if (const int other = CellLiteral(image, color))
-        AddClauseSkippingZeros({-own, other});
+        AddClause({-own, other});
     }
   }
 }

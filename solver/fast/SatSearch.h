@@ -32,7 +32,7 @@ class SatSearch {
   // which may lie outside the domains this search was built on; Next never
   // gives it.
   void Block(const std::vector<int>& solution);
-  // Allows only solutions that the map of cells onto cells (To[cell])
+  // Allows only solutions that the map of cells onto cells (cell -> map[cell])
   // leaves as they are.
   void RequireSymmetry(const std::vector<int>& map);
   std::uint64_t Calls() const { return calls_; }
@@ -43,10 +43,9 @@ class SatSearch {
   int CellLiteral(int cell, int color) const;
   void EncodeCells();
   void EncodeLine(bool isRow, int line);
+  // Zeros (literals of decided cells, absent states) are left out; every
+  // caller passes only zeros that stand for false.
   void AddClause(std::initializer_list<int> literals);
-  // The same with the zeros (literals of decided cells, absent states) left
-  // out; every caller passes only zeros that are false.
-  void AddClauseSkippingZeros(std::initializer_list<int> literals);
   void AddAtMostOne(const std::vector<int>& literals);
 
   const FastLines& lines_;

@@ -275,11 +275,7 @@ void CompareTakingTurns(const RandomPuzzle& p, const std::vector<Grid>& referenc
   const FastLinesOrError read = ReadFastLines(MakePuzzle(p.RowClues, p.ColClues, p.Colors));
   if (!read.Lines) return;  // a changed clue that cannot fit its line
   const FastLines& lines = *read.Lines;
-  GridState grid(lines.Rows, lines.Cols, static_cast<int>(lines.PuzzleColor.size()));
-  for (int r = 0; r < lines.Rows; ++r)
-    for (int c = 0; c < lines.Cols; ++c)
-      grid.Set(r * lines.Cols + c,
-               ColorsOfLine(lines.RowClues[r]) & ColorsOfLine(lines.ColClues[c]));
+  const GridState grid = GridState::OfClues(lines);
   std::vector<Grid> found;
   EnumerateBySat(
       lines, grid, {},
@@ -337,9 +333,8 @@ void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round
       for (const ByteRow& row : s) g.emplace_back(row.begin(), row.end());
       found.push_back(g);
     }
-    ExpectSameSolutions(
-        found, reference.Solutions, limit, p,
-        "round " + std::to_string(round) + ", budget " + guessBudget);
+    ExpectSameSolutions(found, reference.Solutions, limit, p,
+                        "round " + std::to_string(round) + ", budget " + guessBudget);
     if (::testing::Test::HasFatalFailure()) return;
     switch (reference.Solutions.size()) {
       case 0:
