@@ -21,21 +21,25 @@ class StopPoller : public CaDiCaL::Terminator {
   bool fired_ = false;
 };
 
+// The negation of a literal that may be a constant (0 for false, kTrue).
+int Negated(int literal) {
+  if (literal == SatSearch::kTrue) return 0;
+  return literal == 0 ? SatSearch::kTrue : -literal;
+}
+
 // Colours of a set below colour c.
 int RankOf(ColorSet set, int color) { return BitCount(set & (ColorBit(color) - 1)); }
 }  // namespace
 
 SatSearch::SatSearch(const FastLines& lines, const GridState& grid)
     : lines_(lines), grid_(grid), solver_(std::make_unique<CaDiCaL::Solver>()) {
-  // Most variables (colours a cell does not take, states and transitions a
-  // line does not use) are false in a solution; deciding them false first,
-  // in the solver's steady mode only, found solutions several times sooner
-  // on the corpus's hardest puzzles.
-  solver_->set("phase", 0);
   // A clause found false at once (a symmetry no solution keeps) is no news
   // for the standard output the tools print their reports on.
   solver_->set("quiet", 1);
-  solver_->set("stabilizeonly", 1);
+  // The solver keeps its own decision phases and mode switches: with the
+  // lines in order form, deciding variables false first in steady mode only
+  // found the first solutions of large random pictures later, and those of
+  // the hardest corpus puzzles no sooner.
   EncodeCells();
   for (int r = 0; r < lines.Rows; ++r) EncodeLine(true, r);
   for (int c = 0; c < lines.Cols; ++c) EncodeLine(false, c);
@@ -45,6 +49,8 @@ SatSearch::~SatSearch() = default;
 
 void SatSearch::AddClause(std::initializer_list<int> literals) {
   for (int literal : literals)
+    if (literal == kTrue) return;
+  for (int literal : literals)
     if (literal != 0) solver_->add(literal);
   solver_->add(0);
 }
@@ -52,25 +58,6 @@ void SatSearch::AddClause(std::initializer_list<int> literals) {
 int SatSearch::CellLiteral(int cell, int color) const {
   if (firstVar_[cell] == 0) return 0;
   return firstVar_[cell] + RankOf(grid_.At(cell), color);
-}
-
-void SatSearch::AddAtMostOne(const std::vector<int>& literals) {
-  if (literals.size() <= 4) {
-    for (std::size_t a = 0; a < literals.size(); ++a)
-      for (std::size_t b = a + 1; b < literals.size(); ++b) AddClause({-literals[a], -literals[b]});
-    return;
-  }
-  // seen_j: one of literals 0..j is true.
-  int seen = nextVar_++;
-  AddClause({-literals[0], seen});
-  for (std::size_t j = 1; j < literals.size(); ++j) {
-    AddClause({-seen, -literals[j]});
-    if (j + 1 == literals.size()) break;
-    const int next = nextVar_++;
-    AddClause({-seen, next});
-    AddClause({-literals[j], next});
-    seen = next;
-  }
 }
 
 void SatSearch::EncodeCells() {
@@ -102,51 +89,53 @@ void SatSearch::EncodeLine(bool isRow, int line) {
   const LineAutomaton automaton(lines_.Clues(isRow, line));
   const int states = automaton.StateCount();
   const std::vector<std::uint8_t> viable = automaton.ViableStates(cells.data(), n);
-  // One variable per viable (position, state): the filling passes it; at
-  // least one per position.
-  std::vector<int> stateVar(viable.size(), 0);
-  for (std::size_t i = 0; i < viable.size(); ++i)
-    if (viable[i]) stateVar[i] = nextVar_++;
-  for (int i = 0; i <= n; ++i) {
-    std::vector<int> passed;
-    for (int q = 0; q < states; ++q)
-      if (stateVar[i * states + q]) passed.push_back(stateVar[i * states + q]);
-    for (int v : passed) solver_->add(v);
-    solver_->add(0);
-    AddAtMostOne(passed);
+  if (!viable[static_cast<std::size_t>(n) * states + automaton.Accepting()]) {
+    solver_->add(0);  // the line cannot be filled
+    return;
   }
-  // The run of the automaton over the cells: a state passed and the colour
-  // of the cell lead to the next state, and a state reached came from one
-  // of its (at most two) predecessors, with the colour between them where
-  // it is known. Without a variable per transition the problem is about a
-  // third smaller, and the solver found the first solutions of the
-  // hardest corpus puzzles sooner (up to twice as soon); on random
-  // pictures the time varies either way from seed to seed.
+  // The run of the automaton in order form: reached(i, q) is "the state at
+  // position i is q or later", true up to the first viable state, false
+  // past the last. The state rises by at most one per cell, so the state at
+  // i is q exactly when reached(i, q) and not reached(i, q + 1), and a clue
+  // having started is one literal. Against a variable per (position, state)
+  // with exactly one per position, the problem has half the variables, and
+  // the solver found the first solutions of large random pictures two to
+  // four times sooner.
+  const int width = states + 1;
+  std::vector<int> reached(static_cast<std::size_t>(n + 1) * width, 0);
+  for (int i = 0; i <= n; ++i) {
+    int lowest = states, highest = -1;
+    for (int q = 0; q < states; ++q)
+      if (viable[i * states + q]) {
+        lowest = std::min(lowest, q);
+        highest = std::max(highest, q);
+      }
+    for (int q = 0; q <= highest; ++q) reached[i * width + q] = q <= lowest ? kTrue : nextVar_++;
+  }
+  const auto at = [&](int i, int q) { return reached[i * width + q]; };
+  for (int i = 0; i <= n; ++i)
+    for (int q = 1; q < states; ++q) {
+      AddClause({Negated(at(i, q)), at(i, q - 1)});
+      if (i == n) continue;
+      AddClause({Negated(at(i, q)), at(i + 1, q)});      // never falls back
+      AddClause({Negated(at(i + 1, q)), at(i, q - 1)});  // rises by one at most
+    }
+  for (int i = 0; i <= n; ++i)
+    for (int q = 0; q < states; ++q)
+      if (!viable[i * states + q]) AddClause({Negated(at(i, q)), at(i, q + 1)});
+  // In state q, the colour of the cell decides whether the state stays or
+  // rises (or that it cannot be the cell's colour).
   for (int i = 0; i < n; ++i) {
     const int cell = grid_.CellOf(isRow, line, i);
-    const int* here = &stateVar[static_cast<std::size_t>(i) * states];
-    const int* there = here + states;
     for (int q = 0; q < states; ++q) {
-      if (!here[q]) continue;
+      if (!viable[i * states + q]) continue;
+      const int rises = q + 1 < states ? at(i + 1, q + 1) : 0;
       for (ColorSet rest = cells[i]; rest != 0; rest &= rest - 1) {
         const int color = LowestBit(rest);
+        const int holds = firstVar_[cell] ? CellLiteral(cell, color) : kTrue;
         const int next = automaton.Next(q, color);
-        const int to = next == LineAutomaton::kNone ? 0 : there[next];
-        AddClause({-here[q], -CellLiteral(cell, color), to});
-        if (!to && !CellLiteral(cell, color)) break;  // the state cannot be passed at all
-      }
-    }
-    for (int q = 0; q < states; ++q) {
-      if (!there[q]) continue;
-      const int stay = here[q];
-      const int advance = q > 0 ? here[q - 1] : 0;
-      AddClause({-there[q], stay, advance});
-      for (ColorSet rest = cells[i]; rest != 0; rest &= rest - 1) {
-        const int color = LowestBit(rest);
-        const int x = CellLiteral(cell, color);
-        const int fromStay = stay && automaton.Next(q, color) == q ? stay : 0;
-        const int fromAdvance = advance && automaton.Next(q - 1, color) == q ? advance : 0;
-        AddClause({-there[q], -x, fromStay, fromAdvance});
+        const int then = next == LineAutomaton::kNone ? 0 : next == q ? Negated(rises) : rises;
+        AddClause({Negated(holds), Negated(at(i, q)), at(i, q + 1), then});
       }
     }
   }

@@ -18,6 +18,9 @@ class Solver;
 // a clause, so Next gives every solution exactly once.
 class SatSearch {
  public:
+  // A literal that always holds (a clause with it is left out); 0 stands
+  // for one that never does.
+  static constexpr int kTrue = INT32_MAX;
   // OutOfConflicts: the conflict budget ran out first.
   enum class Outcome { Found, Exhausted, Stopped, OutOfConflicts };
 
@@ -43,10 +46,10 @@ class SatSearch {
   int CellLiteral(int cell, int color) const;
   void EncodeCells();
   void EncodeLine(bool isRow, int line);
-  // Zeros (literals of decided cells, absent states) are left out; every
-  // caller passes only zeros that stand for false.
+  // Zeros (literals of decided cells, states past the last viable one) are
+  // left out, and a clause with kTrue is; every caller passes only zeros
+  // that stand for false.
   void AddClause(std::initializer_list<int> literals);
-  void AddAtMostOne(const std::vector<int>& literals);
 
   const FastLines& lines_;
   const GridState& grid_;

@@ -62,6 +62,16 @@ TEST(SatSearch, BlockingASolutionOutsideTheDomainsChangesNothing) {
   EXPECT_EQ(All(search), std::vector<std::vector<int>>{kept});
 }
 
+TEST(SatSearch, GivesNothingWhenAnOpenLineCannotBeFilled) {
+  // The row's run of two cannot fit around its middle cell, which is
+  // background only; the columns alone would take the outer cells.
+  const FastLines lines = *ReadFastLines(MakePuzzle({"2"}, {"1", "", "1"})).Lines;
+  GridState grid = OpenGrid(lines);
+  grid.Set(1, kBackgroundBit);
+  SatSearch search(lines, grid);
+  EXPECT_TRUE(All(search).empty());
+}
+
 TEST(SatSearch, KeepsOnlySymmetricSolutions) {
   const FastLines lines = Diagonals();
   const GridState open = OpenGrid(lines);
