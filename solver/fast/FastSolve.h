@@ -50,6 +50,13 @@ struct FastOptions {
   // for a search that probes at each guess before the SAT search (0: none).
   std::uint64_t ProbingGuessLinesPerCell = 1000;
   int ProbingGuessMaxCells = 1600;
+  // On larger grids, for a two-colour picture probing left almost wholly
+  // open: that search restarted on other paths while the runs give nothing
+  // (see RestartSearch.h), with line solutions per cell for all runs and
+  // for the first (0: none), and the seed of its random choices.
+  std::uint64_t RestartLinesPerCell = 4000;
+  std::uint64_t RestartFirstRunLinesPerCell = 50;
+  std::uint32_t RestartSeed = 1;
 };
 
 struct FastResult {
@@ -70,6 +77,7 @@ struct FastResult {
   std::uint64_t LinesSolved = 0;
   std::uint64_t Probes = 0;
   std::uint64_t SatCalls = 0;
+  std::uint64_t SearchRestarts = 0;  // runs of the restarted probing search
 };
 
 // Solves the puzzle's clues (RowNumbers/RowColors, ColNumbers/ColColors as
