@@ -48,8 +48,7 @@ FastStatus StatusAfterSearch(bool stopped, const FastResult& result, bool wantMo
 // grid with the solutions guessing gave ruled out, so each is given once.
 // The probing search, which knows nothing of solutions given, follows the
 // plain one only when that gave none; on grids too large for it to run
-// once, it is restarted instead (two-colour pictures only: on more
-// colours its runs seldom find what the SAT search would not find sooner).
+// once, it is restarted instead (on pictures of few colours).
 void Enumerate(const FastLines& lines, GridState& grid, Propagator& propagator,
                const FastOptions& options, FastResult& result) {
   SolutionSink sink(options, result);
@@ -76,8 +75,8 @@ void Enumerate(const FastLines& lines, GridState& grid, Propagator& propagator,
       guessed = GuessSearch(grid, propagator, options.ProbingGuessLinesPerCell * cells / 2, choice)
                     .Run(visit);
   }
-  const bool twoColors = lines.PuzzleColor.size() == 2;
-  if (guessed == GuessSearch::Outcome::GaveUp && given.empty() && almostAllOpen && twoColors &&
+  const bool fewColors = lines.PuzzleColor.size() <= options.RestartMaxColors;
+  if (guessed == GuessSearch::Outcome::GaveUp && given.empty() && almostAllOpen && fewColors &&
       grid.CellCount() > options.ProbingGuessMaxCells && options.RestartLinesPerCell > 0) {
     const RestartOutcome restarted =
         SearchWithRestarts(grid, propagator,

@@ -50,10 +50,13 @@ struct FastOptions {
   // for a search that probes at each guess before the SAT search (0: none).
   std::uint64_t ProbingGuessLinesPerCell = 1000;
   int ProbingGuessMaxCells = 1600;
-  // On larger grids, for a two-colour picture probing left almost wholly
-  // open: that search restarted on other paths while the runs give nothing
-  // (see RestartSearch.h), with line solutions per cell for all runs and
-  // for the first (0: none), and the seed of its random choices.
+  // On larger grids, for a picture of up to RestartMaxColors colours
+  // (background included) that probing left almost wholly open: that search
+  // restarted on other paths while the runs give nothing (see
+  // RestartSearch.h), with line solutions per cell for all runs and for the
+  // first (0: none), and the seed of its random choices. On more colours
+  // its runs seldom find what the SAT search would not find sooner.
+  std::size_t RestartMaxColors = 2;
   std::uint64_t RestartLinesPerCell = 4000;
   std::uint64_t RestartFirstRunLinesPerCell = 50;
   std::uint32_t RestartSeed = 1;
