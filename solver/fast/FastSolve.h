@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,8 +10,9 @@
 
 // The fast engine: a strict complete line solver, propagation of changed
 // lines, probing of undetermined cells, and for what probing leaves a short
-// search by guessing (on small grids then one that probes at each guess),
-// then a SAT search. It reads only the clue numbers and colours of the puzzle (the
+// search by guessing (on small grids then one that probes at each guess, on
+// larger ones of few colours that one restarted on other paths), then a
+// SAT search. It reads only the clue numbers and colours of the puzzle (the
 // picture is not used: every build starts from all undetermined) and never
 // changes the puzzle. A line without clues is all background.
 
