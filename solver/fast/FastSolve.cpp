@@ -4,6 +4,7 @@
 #include "solver/fast/GuessSearch.h"
 #include "solver/fast/Prober.h"
 #include "solver/fast/Propagator.h"
+#include "solver/fast/RestartSearch.h"
 #include "solver/fast/SatEnumeration.h"
 
 namespace {
@@ -46,7 +47,8 @@ FastStatus StatusAfterSearch(bool stopped, const FastResult& result, bool wantMo
 // Guessing first; when it gives up, the SAT search goes on from the same
 // grid with the solutions guessing gave ruled out, so each is given once.
 // The probing search, which knows nothing of solutions given, follows the
-// plain one only when that gave none.
+// plain one only when that gave none; on grids too large for it to run
+// once, it is restarted instead (on pictures of few colours).
 void Enumerate(const FastLines& lines, GridState& grid, Propagator& propagator,
                const FastOptions& options, FastResult& result) {
   SolutionSink sink(options, result);
@@ -72,6 +74,17 @@ void Enumerate(const FastLines& lines, GridState& grid, Propagator& propagator,
         options.ProbingGuessLinesPerCell > 0 && grid.CellCount() <= options.ProbingGuessMaxCells)
       guessed = GuessSearch(grid, propagator, options.ProbingGuessLinesPerCell * cells / 2, choice)
                     .Run(visit);
+  }
+  const bool fewColors = lines.PuzzleColor.size() <= options.RestartMaxColors;
+  if (guessed == GuessSearch::Outcome::GaveUp && given.empty() && almostAllOpen && fewColors &&
+      grid.CellCount() > options.ProbingGuessMaxCells && options.RestartLinesPerCell > 0) {
+    const RestartOutcome restarted =
+        SearchWithRestarts(grid, propagator,
+                           RestartBudget{options.RestartFirstRunLinesPerCell * cells,
+                                         options.RestartLinesPerCell * cells},
+                           options.RestartSeed, visit);
+    guessed = restarted.Outcome;
+    result.SearchRestarts = restarted.Runs;
   }
   result.LinesSolved = propagator.LinesSolved();
   if (guessed != GuessSearch::Outcome::GaveUp) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,8 +10,9 @@
 
 // The fast engine: a strict complete line solver, propagation of changed
 // lines, probing of undetermined cells, and for what probing leaves a short
-// search by guessing (on small grids then one that probes at each guess),
-// then a SAT search. It reads only the clue numbers and colours of the puzzle (the
+// search by guessing (on small grids then one that probes at each guess, on
+// larger ones of few colours that one restarted on other paths), then a
+// SAT search. It reads only the clue numbers and colours of the puzzle (the
 // picture is not used: every build starts from all undetermined) and never
 // changes the puzzle. A line without clues is all background.
 
@@ -50,6 +52,16 @@ struct FastOptions {
   // for a search that probes at each guess before the SAT search (0: none).
   std::uint64_t ProbingGuessLinesPerCell = 1000;
   int ProbingGuessMaxCells = 1600;
+  // On larger grids, for a picture of up to RestartMaxColors colours
+  // (background included) that probing left almost wholly open: that search
+  // restarted on other paths while the runs give nothing (see
+  // RestartSearch.h), with line solutions per cell for all runs and for the
+  // first (0: none), and the seed of its random choices. On more colours
+  // its runs seldom find what the SAT search would not find sooner.
+  std::size_t RestartMaxColors = 2;
+  std::uint64_t RestartLinesPerCell = 4000;
+  std::uint64_t RestartFirstRunLinesPerCell = 50;
+  std::uint32_t RestartSeed = 1;
 };
 
 struct FastResult {
@@ -70,6 +82,7 @@ struct FastResult {
   std::uint64_t LinesSolved = 0;
   std::uint64_t Probes = 0;
   std::uint64_t SatCalls = 0;
+  std::uint64_t SearchRestarts = 0;  // runs of the restarted probing search
 };
 
 // Solves the puzzle's clues (RowNumbers/RowColors, ColNumbers/ColColors as

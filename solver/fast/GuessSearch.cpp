@@ -1,12 +1,13 @@
 #include "solver/fast/GuessSearch.h"
 
 GuessSearch::GuessSearch(GridState& grid, Propagator& propagator, std::uint64_t lineBudget,
-                         CellChoice cellChoice)
+                         CellChoice cellChoice, std::mt19937* jitter)
     : grid_(grid),
       propagator_(propagator),
       prober_(grid, propagator),
       lineBudget_(lineBudget),
-      cellChoice_(cellChoice) {}
+      cellChoice_(cellChoice),
+      jitter_(jitter) {}
 
 int GuessSearch::NextOpenCell(int from) const {
   while (from < grid_.CellCount() && IsDecided(grid_.At(from))) ++from;
@@ -16,7 +17,7 @@ int GuessSearch::NextOpenCell(int from) const {
 Prober::Outcome GuessSearch::Choose(Prober::Choice& choice, std::uint64_t lineLimit) {
   if (cellChoice_ != CellChoice::FirstOpen)
     return prober_.ProbeRound(choice, lineLimit,
-                              cellChoice_ == CellChoice::MostDecidingNextToDecided);
+                              cellChoice_ == CellChoice::MostDecidingNextToDecided, jitter_);
   // Cells before the deepest guess's cell were decided when it was made.
   choice = Prober::Choice{NextOpenCell(guesses_.empty() ? 0 : guesses_.back().Cell), 0};
   return Prober::Outcome::Done;

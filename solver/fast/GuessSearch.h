@@ -33,8 +33,10 @@ class GuessSearch {
 
   enum class CellChoice { FirstOpen, MostDeciding, MostDecidingNextToDecided };
 
+  // jitter (probing choices only): varies the choice among cells of nearly
+  // equal promise (see Prober::ProbeRound).
   GuessSearch(GridState& grid, Propagator& propagator, std::uint64_t lineBudget,
-              CellChoice cellChoice);
+              CellChoice cellChoice, std::mt19937* jitter = nullptr);
   // Calls visit with the grid holding each solution (every cell decided);
   // visit returns false when no more are wanted. The grid must be
   // propagated, without a contradiction, when Run starts.
@@ -62,5 +64,6 @@ class GuessSearch {
   Prober prober_;
   std::uint64_t lineBudget_;
   CellChoice cellChoice_;
+  std::mt19937* jitter_;
   std::vector<Guess> guesses_;
 };

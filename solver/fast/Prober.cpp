@@ -116,8 +116,8 @@ bool Prober::NextToDecided(int cell) const {
          IsDecided(grid_.At(cell - 1)) || IsDecided(grid_.At(cell + 1));
 }
 
-Prober::Outcome Prober::ProbeRound(Choice& choice, std::uint64_t lineLimit,
-                                   bool onlyNextToDecided) {
+Prober::Outcome Prober::ProbeRound(Choice& choice, std::uint64_t lineLimit, bool onlyNextToDecided,
+                                   std::mt19937* jitter) {
   choice = Choice{grid_.CellCount(), 0};
   std::size_t best = 0;
   for (int cell = 0; cell < grid_.CellCount() && propagator_.LinesSolved() < lineLimit; ++cell) {
@@ -132,7 +132,11 @@ Prober::Outcome Prober::ProbeRound(Choice& choice, std::uint64_t lineLimit,
       return Outcome::Done;
     }
     // Scaled so that the integer average keeps some of its fraction.
-    const std::size_t average = trials.Narrowings * 64 / trials.Survivors;
+    std::size_t average = trials.Narrowings * 64 / trials.Survivors;
+    if (jitter)
+      average +=
+          static_cast<std::size_t>(static_cast<double>(average) *
+                                   std::uniform_real_distribution<double>(0, kJitter)(*jitter));
     if (choice.Cell == grid_.CellCount() || average > best) {
       choice = Choice{cell, trials.MostNarrowing};
       best = average;

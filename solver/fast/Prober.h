@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "solver/fast/Propagator.h"
@@ -35,8 +36,13 @@ class Prober {
   // propagator has solved lineLimit lines in all. onlyNextToDecided: probes
   // only the open cells on the border or beside a decided cell, a round a
   // fraction of the cost whose choice grows the decided part outwards.
-  // Leaves the recording of narrowings as it found it.
-  Outcome ProbeRound(Choice& choice, std::uint64_t lineLimit, bool onlyNextToDecided);
+  // Leaves the recording of narrowings as it found it. jitter, when given,
+  // raises each cell's score by a random part of up to kJitter of it, so
+  // that searches restarted with it take different paths through cells of
+  // nearly equal promise.
+  Outcome ProbeRound(Choice& choice, std::uint64_t lineLimit, bool onlyNextToDecided,
+                     std::mt19937* jitter = nullptr);
+  static constexpr double kJitter = 0.6;
   std::uint64_t Probes() const { return probes_; }
 
  private:

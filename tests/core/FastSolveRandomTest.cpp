@@ -13,6 +13,7 @@
 
 #include "PuzzleText.h"
 #include "solver/fast/FastSolve.h"
+#include "solver/fast/RestartSearch.h"
 #include "solver/fast/SatEnumeration.h"
 
 namespace {
@@ -292,7 +293,7 @@ void CompareTakingTurns(const RandomPuzzle& p, const std::vector<Grid>& referenc
 
 // What the comparisons covered.
 struct Tally {
-  int Compared = 0, OverBudget = 0, WithoutSolution = 0, Several = 0;
+  int Compared = 0, OverBudget = 0, WithoutSolution = 0, Several = 0, Restarted = 0;
 };
 
 // The fast engine's solutions and status against the backtracking's, with
@@ -307,26 +308,40 @@ void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round
   }
   ++tally.Compared;
   const Puzzle puzzle = MakePuzzle(p.RowClues, p.ColClues, p.Colors);
-  // Budgets (line solutions per cell) of the plain search by guessing and
-  // of the one that probes at each guess: the defaults, the SAT search
-  // alone, each search alone, and each with a budget so small that the
-  // searches after it take over once it gave some solutions (which they
-  // must not give again).
+  // Budgets (line solutions per cell) of the plain search by guessing, of
+  // the one that probes at each guess, and of that one restarted (which
+  // then takes its place on every grid of any colours; its first run a line
+  // per cell): the
+  // defaults, the SAT search alone, each search alone, and each with a
+  // budget so small that the searches after it take over once it gave some
+  // solutions (which they must not give again).
   struct Budgets {
     std::uint64_t Plain;
     std::uint64_t Probing;
+    std::uint64_t Restarted = 0;
   };
   const FastOptions defaults;
+  bool restarted = false;
   for (const Budgets budgets :
        {Budgets{defaults.GuessLinesPerCell, defaults.ProbingGuessLinesPerCell}, Budgets{0, 0},
-        Budgets{1, 0}, Budgets{1, 1000}, Budgets{0, 1000}, Budgets{0, 1}}) {
-    const std::string guessBudget =
-        std::to_string(budgets.Plain) + "/" + std::to_string(budgets.Probing);
+        Budgets{1, 0}, Budgets{1, 1000}, Budgets{0, 1000}, Budgets{0, 1}, Budgets{0, 0, 1000},
+        Budgets{0, 0, 3}}) {
+    const std::string guessBudget = std::to_string(budgets.Plain) + "/" +
+                                    std::to_string(budgets.Probing) + "/" +
+                                    std::to_string(budgets.Restarted);
     FastOptions options;
     options.MaxSolutions = limit;
     options.GuessLinesPerCell = budgets.Plain;
     options.ProbingGuessLinesPerCell = budgets.Probing;
+    options.RestartLinesPerCell = budgets.Restarted;
+    if (budgets.Restarted > 0) {
+      options.ProbingGuessMaxCells = 0;
+      options.RestartMaxColors = 128;
+      options.RestartFirstRunLinesPerCell = 1;
+      options.RestartSeed = static_cast<std::uint32_t>(round);
+    }
     const FastResult result = SolveFast(puzzle, options);
+    restarted = restarted || result.SearchRestarts > 0;
     std::vector<Grid> found;
     for (const ByteGrid& s : result.Solutions) {
       Grid g;
@@ -358,6 +373,7 @@ void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round
       CompareTakingTurns(
           p, reference.Solutions, limit, conflicts,
           "round " + std::to_string(round) + ", turns of " + std::to_string(conflicts));
+  tally.Restarted += restarted;
   tally.WithoutSolution += reference.Solutions.empty();
   tally.Several += reference.Solutions.size() >= 2;
 }
@@ -373,9 +389,75 @@ TEST(FastSolveRandom, AgreesWithBacktrackingOverRows) {
   EXPECT_GT(tally.WithoutSolution, count / 50);
   EXPECT_GT(tally.Several, count / 50);
   EXPECT_LT(tally.OverBudget, count / 50 + 1);
+  EXPECT_GT(tally.Restarted, 0);
   RecordProperty("compared", tally.Compared);
   RecordProperty("over_budget", tally.OverBudget);
+  RecordProperty("restarted", tally.Restarted);
 }
+// The restarted probing search alone, on puzzles of two or three colours,
+// its runs so short that many give up: a run that gives up leaves the grid
+// as it was, the next one starts afresh, and the run that gives solutions
+// gives each once, every one when it finishes.
+TEST(FastSolveRandom, RestartedSearchAgreesWithBacktrackingOverRows) {
+  std::mt19937 rng(2031);
+  const std::size_t limit = 3;
+  int exhaustedAfterRestarts = 0, gaveUpAfterSolutions = 0;
+  const int count = PuzzleCount(10000) / 5;
+  for (int round = 0; round < count && !HasFatalFailure(); ++round) {
+    RandomPuzzle p;
+    do p = MakeRandomPuzzle(rng);
+    while (p.Colors > 3);
+    RowBacktracking reference(p.RowClues, p.ColClues, limit);
+    const FastLinesOrError read = ReadFastLines(MakePuzzle(p.RowClues, p.ColClues, p.Colors));
+    if (!reference.Run() || !read.Lines) continue;
+    const FastLines& lines = *read.Lines;
+    GridState grid = GridState::OfClues(lines);
+    Propagator propagator(lines, grid, nullptr);
+    propagator.QueueAllLines();
+    if (propagator.Run() != Propagator::Outcome::Done || grid.AllDecided()) continue;
+    std::vector<ColorSet> before(grid.CellCount());
+    for (int cell = 0; cell < grid.CellCount(); ++cell) before[cell] = grid.At(cell);
+    const auto cells = static_cast<std::uint64_t>(grid.CellCount());
+    std::vector<Grid> found;
+    const RestartOutcome outcome =
+        SearchWithRestarts(grid, propagator, RestartBudget{cells / 4, cells * 30},
+                           static_cast<std::uint32_t>(round), [&](const GridState& solution) {
+                             Grid g(lines.Rows, std::vector<int>(lines.Cols));
+                             for (int cell = 0; cell < solution.CellCount(); ++cell)
+                               g[cell / lines.Cols][cell % lines.Cols] =
+                                   lines.PuzzleColor[LowestBit(solution.At(cell))];
+                             found.push_back(g);
+                             return found.size() < limit;
+                           });
+    const std::string label = "round " + std::to_string(round);
+    switch (outcome.Outcome) {
+      case GuessSearch::Outcome::Exhausted:
+        ASSERT_EQ(Sorted(found), Sorted(reference.Solutions)) << label;
+        exhaustedAfterRestarts += outcome.Runs > 1;
+        break;
+      case GuessSearch::Outcome::Enough:
+        ExpectSameSolutions(found, reference.Solutions, limit, p, label);
+        break;
+      case GuessSearch::Outcome::GaveUp: {
+        const std::vector<Grid> sorted = Sorted(found);
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << label;
+        for (const Grid& g : found) ASSERT_TRUE(Fulfils(g, p)) << label;
+        for (int cell = 0; cell < grid.CellCount(); ++cell)
+          ASSERT_TRUE(grid.At(cell) == before[cell]) << label << ", cell " << cell;
+        gaveUpAfterSolutions += !found.empty();
+        break;
+      }
+      case GuessSearch::Outcome::Stopped:
+        FAIL() << label;
+    }
+  }
+  // Both ways a run can end after restarts were met.
+  EXPECT_GT(exhaustedAfterRestarts, 0);
+  EXPECT_GT(gaveUpAfterSolutions, 0);
+  RecordProperty("exhausted_after_restarts", exhaustedAfterRestarts);
+  RecordProperty("gave_up_after_solutions", gaveUpAfterSolutions);
+}
+
 // The SAT search looks for symmetric solutions first and gives the others
 // with their images: each must come once, and none be missed.
 TEST(FastSolveRandom, SymmetricCluesAgreeWithBacktrackingOverRows) {
