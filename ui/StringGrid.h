@@ -119,6 +119,7 @@ class StringGrid : public QWidget {
 
  private:
   void EnsureCanvas();
+  QRegion WithWholeCells(const QRegion& area) const;
   void Render(const QRegion& area);
   void DrawSelectionMarks(QPainter& painter);
   void UpdateCell(int col, int row);

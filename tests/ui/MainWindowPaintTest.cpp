@@ -9,6 +9,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/PixelCount.h"
 #include "ui/ColorPaint.h"
+#include "ui/GridScrollArea.h"
 #include "ui/StatusPanels.h"
 #include "ui/StringGrid.h"
 
@@ -552,5 +553,70 @@ TEST_F(MainWindowPaintTest, ARepaintShowsWhatAFullRenderShowsWhateverWasShownBef
     puzzle.Palette[kUndetermined] = 0x00C0C0C0;
     settings.ZeroCell = 0;
     if (settings.FiveCellLines) form.toggleFiveCellLines();
+  }
+}
+
+// A picture larger than the window is repainted only where it shows, in an
+// area the scrolled view cuts through cells at. Whatever the canvas held
+// there before (another record, direct painting), the screen shows what a
+// full render of the record shows, at every scroll position, and grab()
+// gives that render whole.
+TEST_F(MainWindowPaintTest, AScrolledPictureShowsWhatAFullRenderShowsWhereverItIsScrolledTo) {
+  settings.ShowIntro = false;
+  settings.IntroPending = false;
+  puzzle.ColorCount = 3;
+  puzzle.Palette[1] = 0x000000FF;
+  puzzle.Palette[2] = 0x0000FF00;
+  settings.ZeroCell = 0;
+  form.show();
+  form.resize(400, 300);
+  puzzle.RowCount = 60;
+  puzzle.ColCount = 70;
+  ResizePuzzle(puzzle);
+  form.ApplyGridSizes();
+  QApplication::processEvents();
+  std::uint32_t now = 0;
+  form.SetFrameClock([&now] { return now += FramePacer::kFrameMs; });
+  QScreen* screen = QGuiApplication::primaryScreen();
+  // The part of the picture on screen, as the screen shows it.
+  auto onScreen = [&] {
+    const QRect part = form.pictureGrid->visibleRegion().boundingRect();
+    const QPoint at = form.pictureGrid->mapTo(&form, part.topLeft());
+    const QImage image =
+        screen->grabWindow(form.winId(), at.x(), at.y(), part.width(), part.height()).toImage();
+    return std::make_pair(part, image.convertToFormat(QImage::Format_RGB32));
+  };
+  std::vector<std::pair<QRect, QImage>> shown;
+  auto showAt = [&](const QPoint& scroll) {
+    form.gridArea->ScrollTo(scroll);
+    QApplication::processEvents();
+    shown.push_back(onScreen());
+  };
+  FillWithEveryValue(puzzle, 0);
+  form.RepaintPicture();
+  const int pitch = form.pictureGrid->CellRect(1, 0).left();
+  const QPoint cutting(3 * pitch + 4, 2 * pitch + 5);
+  showAt(cutting);
+  // Direct painting over the shown part, then the record a build ends with.
+  for (int c = 0; c < puzzle.ColCount; ++c) form.PaintCellDirect(5, c, 1);
+  form.ShowPainting();
+  FillWithEveryValue(puzzle, 2);
+  form.RepaintPicture();
+  shown.push_back(onScreen());
+  const QSize content = form.gridArea->ContentSize();
+  for (const QPoint& scroll : {QPoint(content.width(), content.height()), QPoint(0, 0),
+                               cutting + QPoint(5 * pitch + 3, 9 * pitch + 7)})
+    showAt(scroll);
+  const QImage grabbed = form.pictureGrid->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  form.hide();
+  form.pictureGrid->RenderNow();
+  const QImage render = form.pictureGrid->Canvas();
+  ASSERT_EQ(render.size(), form.pictureGrid->size());
+  EXPECT_EQ(grabbed, render);
+  for (std::size_t k = 1; k < shown.size(); ++k) {
+    const auto& [part, image] = shown[k];
+    ASSERT_FALSE(part.isEmpty()) << k;
+    ASSERT_LT(part.width(), render.width()) << k;  // the picture does not fit
+    EXPECT_EQ(image, render.copy(part)) << "shown " << k;
   }
 }
