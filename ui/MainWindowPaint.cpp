@@ -350,17 +350,21 @@ bool MainWindow::RepaintChangedCellsOnly() {
   const std::size_t mostChanging = drawnCells_.size() / 2;
   std::size_t changing = 0;
   for (int r = 0, index = 0; r < rows; ++r) {
+    const std::uint8_t* values = puzzle.Picture[r].data();
     for (int c = 0; c < cols; ++c, ++index) {
-      const std::int16_t look = looks[puzzle.Picture[r][c]];
+      const std::int16_t look = looks[values[c]];
       if (look == kUnknownLook) return false;
       changing += drawnCells_[index] != look;
     }
     if (changing > mostChanging) return false;
   }
-  for (int r = 0, index = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c, ++index) {
-      const std::int16_t look = looks[puzzle.Picture[r][c]];
-      if (targetCells_[index] != look) SetTarget(index, look);
+  // Every target that differs from its cell's pixels is listed: with none
+  // listed and no pixels changing, every target is already the look.
+  if (changing > 0 || !changedCells_.empty())
+    for (int r = 0, index = 0; r < rows; ++r) {
+      const std::uint8_t* values = puzzle.Picture[r].data();
+      for (int c = 0; c < cols; ++c, ++index)
+        if (targetCells_[index] != looks[values[c]]) SetTarget(index, looks[values[c]]);
     }
   // As after a render: no value is known to leave a cell as it is.
   std::fill(keptValues_.begin(), keptValues_.end(), kNoKeptValue);

@@ -511,6 +511,13 @@ TEST_F(MainWindowPaintTest, ARepaintShowsWhatAFullRenderShowsWhateverWasShownBef
          puzzle.Palette[kUndetermined] = kWhite;
        },
        sameRecord},
+      {"painting not pushed yet",
+       [&] {
+         undetermined();
+         form.RepaintPicture();
+         form.PaintCellDirect(1, 1, 2);
+       },
+       undetermined},
       {"another rule for empty cells", [&] { settings.ZeroCell = 1; }, everyValue},
       {"crosses again",
        [&] {
