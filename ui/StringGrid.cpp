@@ -136,6 +136,11 @@ void StringGrid::ShowCanvas(const QRect& area) {
   if (isVisible()) repaint(area);
 }
 
+void StringGrid::RedrawLater() {
+  direct_ = QRegion();
+  update();
+}
+
 bool StringGrid::event(QEvent* e) {
   if (e->type() == QEvent::ShortcutOverride) {
     // While a cell is being edited its keys belong to the cell, not to the

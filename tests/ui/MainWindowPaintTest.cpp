@@ -9,6 +9,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/PixelCount.h"
 #include "ui/ColorPaint.h"
+#include "ui/EditHistory.h"
 #include "ui/GridScrollArea.h"
 #include "ui/StatusPanels.h"
 #include "ui/StringGrid.h"
@@ -625,5 +626,51 @@ TEST_F(MainWindowPaintTest, AScrolledPictureShowsWhatAFullRenderShowsWhereverItI
     ASSERT_FALSE(part.isEmpty()) << k;
     ASSERT_LT(part.width(), render.width()) << k;  // the picture does not fit
     EXPECT_EQ(image, render.copy(part)) << "shown " << k;
+  }
+}
+
+// Direct painting that reached a part of the picture off screen (a build
+// on a picture larger than the window) is dropped when the record changes
+// under it: scrolled into view, that part shows the new record.
+TEST_F(MainWindowPaintTest, ARecordChangedAfterPaintingOffScreenShowsWhenScrolledIntoView) {
+  settings.ShowIntro = false;
+  settings.IntroPending = false;
+  form.show();
+  form.resize(400, 300);
+  puzzle.RowCount = 60;
+  puzzle.ColCount = 70;
+  ResizePuzzle(puzzle);
+  form.ApplyGridSizes();
+  QApplication::processEvents();
+  std::uint32_t now = 0;
+  form.SetFrameClock([&now] { return now += FramePacer::kFrameMs; });
+  const QRect corner = form.pictureGrid->CellRect(69, 59);
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } cases[] = {
+      {"Очистить", [&] { form.clearPicture(); }},
+      {"undo", [&] { form.undoAction->trigger(); }},
+  };
+  for (const auto& c : cases) {
+    form.gridArea->ScrollTo(QPoint(0, 0));
+    form.RepaintPicture();
+    QApplication::processEvents();
+    form.history->Edit(QStringLiteral("Построить"), [&] {
+      puzzle.Picture[59][69] = 1;
+      form.PaintCellDirect(59, 69, 1);
+      form.ShowPainting();
+    });
+    ASSERT_FALSE(form.pictureGrid->visibleRegion().intersects(corner)) << c.name;
+    c.change();
+    QApplication::processEvents();
+    ASSERT_EQ(puzzle.Picture[59][69], kUndetermined) << c.name;
+    const QSize content = form.gridArea->ContentSize();
+    form.gridArea->ScrollTo(QPoint(content.width(), content.height()));
+    QApplication::processEvents();
+    const QPoint at = form.pictureGrid->mapTo(&form, corner.center());
+    const QImage shown =
+        QGuiApplication::primaryScreen()->grabWindow(form.winId(), at.x(), at.y(), 1, 1).toImage();
+    EXPECT_EQ(shown.pixelColor(0, 0), kQWhite) << c.name;
   }
 }
