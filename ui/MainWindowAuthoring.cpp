@@ -100,7 +100,7 @@ void MainWindow::checkUniqueness() {
   if (report.Status == SolveStatus::Multiple && solutions.Solutions.size() == 2) {
     checkedPicture_ = solutions.Solutions[0];
     differingCells_ = report.DifferingCells;
-    pictureGrid->update();
+    pictureGrid->RedrawLater();
   }
   prompter.ShowMessage(CheckResultMessage(report));
 }
@@ -109,5 +109,5 @@ void MainWindow::DropCheckResult() {
   if (checkedPicture_.empty() && differingCells_.empty()) return;
   checkedPicture_.clear();
   differingCells_.clear();
-  pictureGrid->update();
+  pictureGrid->RedrawLater();
 }

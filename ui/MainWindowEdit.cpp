@@ -38,7 +38,7 @@ void MainWindow::clearPicture() {
     for (int r = 0; r < puzzle.RowCount && r < MatrixRows(puzzle.Picture); ++r)
       for (int c = 0; c < puzzle.ColCount && c < MatrixCols(puzzle.Picture); ++c)
         puzzle.Picture[r][c] = kUndetermined;
-    pictureGrid->update();
+    pictureGrid->RedrawLater();
   });
 }
 

@@ -79,6 +79,6 @@ void MainWindow::ApplySnapshot(const PuzzleSnapshot& snapshot, bool withFilePath
   if (withFilePath) SetFilePath(snapshot.filePath);
   ApplyGridSizes();
   update();
-  pictureGrid->update();
+  pictureGrid->RedrawLater();
   statusPanels->update();
 }

@@ -148,6 +148,8 @@ void MainWindow::ApplyGridSizes() {
   columnClueGrid->SetRowCount(puzzle.ColumnClueDepth);
   pictureGrid->SetColCount(puzzle.ColCount);
   pictureGrid->SetRowCount(puzzle.RowCount);
+  // A new or restored record of the same shape keeps the grid's canvas.
+  pictureGrid->RedrawLater();
   const int cell = settings.CellSize;
   for (StringGrid* grid : {rowClueGrid, columnClueGrid, pictureGrid}) {
     grid->SetDefaultRowHeight(cell);

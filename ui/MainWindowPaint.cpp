@@ -339,25 +339,32 @@ bool MainWindow::RepaintChangedCellsOnly() {
   if (!fits || !checkedPicture_.empty() || !pictureGrid->isVisible() ||
       pictureGrid->Color() != QColor(Qt::white))
     return false;
-  std::int16_t looks[256];
-  for (int value = 0; value < 256; ++value) looks[value] = RenderedLook(value);
-  for (const ByteRow& row : puzzle.Picture)
-    for (const std::uint8_t value : row)
-      if (looks[value] == kUnknownLook) return false;
   QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
   pictureGrid->CanvasToPaintDirect();  // a canvas of a new size is rendered whole
   ShownIndex(0, 0);
   if (!LooksHoldForColors()) return false;
-  // Drawing a cell straight costs more than rendering it.
+  std::int16_t looks[256];
+  for (int value = 0; value < 256; ++value) looks[value] = RenderedLook(value);
+  // Drawing a cell straight costs more than rendering it: past half the
+  // cells changing, the count stops and the grid renders.
+  const std::size_t mostChanging = drawnCells_.size() / 2;
   std::size_t changing = 0;
-  for (int r = 0, index = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c, ++index)
-      changing += drawnCells_[index] != looks[puzzle.Picture[r][c]];
-  if (changing * 2 > drawnCells_.size()) return false;
-  for (int r = 0, index = 0; r < rows; ++r)
+  for (int r = 0, index = 0; r < rows; ++r) {
+    const std::uint8_t* values = puzzle.Picture[r].data();
     for (int c = 0; c < cols; ++c, ++index) {
-      const std::int16_t look = looks[puzzle.Picture[r][c]];
-      if (targetCells_[index] != look) SetTarget(index, look);
+      const std::int16_t look = looks[values[c]];
+      if (look == kUnknownLook) return false;
+      changing += drawnCells_[index] != look;
+    }
+    if (changing > mostChanging) return false;
+  }
+  // Every target that differs from its cell's pixels is listed: with none
+  // listed and no pixels changing, every target is already the look.
+  if (changing > 0 || !changedCells_.empty())
+    for (int r = 0, index = 0; r < rows; ++r) {
+      const std::uint8_t* values = puzzle.Picture[r].data();
+      for (int c = 0; c < cols; ++c, ++index)
+        if (targetCells_[index] != looks[values[c]]) SetTarget(index, looks[values[c]]);
     }
   // As after a render: no value is known to leave a cell as it is.
   std::fill(keptValues_.begin(), keptValues_.end(), kNoKeptValue);

@@ -136,6 +136,11 @@ void StringGrid::ShowCanvas(const QRect& area) {
   if (isVisible()) repaint(area);
 }
 
+void StringGrid::RedrawLater() {
+  direct_ = QRegion();
+  update();
+}
+
 bool StringGrid::event(QEvent* e) {
   if (e->type() == QEvent::ShortcutOverride) {
     // While a cell is being edited its keys belong to the cell, not to the
@@ -162,7 +167,7 @@ void StringGrid::paintEvent(QPaintEvent* e) {
   EnsureCanvas();
   const QRegion fromModel = e->region() - direct_;
   direct_ -= e->region();
-  if (!fromModel.isEmpty()) Render(fromModel);
+  if (!fromModel.isEmpty()) Render(WithWholeCells(fromModel));
   QPainter painter(this);
   for (const QRect& r : e->region()) painter.drawImage(r, canvas_, r);
 }
@@ -257,6 +262,24 @@ void StringGrid::EnsureCanvas() {
   canvas_ = QImage(size(), QImage::Format_RGB32);
   direct_ = QRegion();
   if (!canvas_.isNull()) Render(rect());
+}
+
+// A scrolled or partly covered grid is repainted in a rectangle that cuts
+// through its edge cells, and a cell only partly inside goes through the
+// painter with a clip of its own, many times the cost of writing its pixels.
+// Rendering also the rest of those cells costs less: the canvas outside the
+// paint event holds no direct painting there, only an older rendering that
+// nothing shows without rendering it again.
+QRegion StringGrid::WithWholeCells(const QRegion& area) const {
+  if (area.rectCount() != 1) return area;
+  const int pitchX = std::max(1, colWidth_ + lineWidth_);
+  const int pitchY = std::max(1, rowHeight_ + lineWidth_);
+  const QRect r = area.boundingRect();
+  const QRect cells(
+      QPoint(r.left() / pitchX * pitchX, r.top() / pitchY * pitchY),
+      QPoint((r.right() / pitchX + 1) * pitchX - 1, (r.bottom() / pitchY + 1) * pitchY - 1));
+  const QRect widened = cells & rect();
+  return direct_.intersects(widened) ? area : QRegion(widened);
 }
 
 void StringGrid::Render(const QRegion& area) {

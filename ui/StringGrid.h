@@ -103,6 +103,11 @@ class StringGrid : public QWidget {
   void ShowCanvas(const QRect& area);
   // What the grid shows (last rendering plus direct painting).
   const QImage& Canvas() const { return canvas_; }
+  // Every cell drawn again through DrawCell at its next paint, direct
+  // painting dropped also where the grid is off screen now: its owner's
+  // cells changed under it (update() alone repaints only what shows, and a
+  // part scrolled into view later would bring the old painting back).
+  void RedrawLater();
 
  signals:
   // A cell text was changed by typing.
@@ -119,6 +124,7 @@ class StringGrid : public QWidget {
 
  private:
   void EnsureCanvas();
+  QRegion WithWholeCells(const QRegion& area) const;
   void Render(const QRegion& area);
   void DrawSelectionMarks(QPainter& painter);
   void UpdateCell(int col, int row);

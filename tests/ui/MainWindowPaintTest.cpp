@@ -9,6 +9,8 @@
 #include "support/MainWindowFixture.h"
 #include "support/PixelCount.h"
 #include "ui/ColorPaint.h"
+#include "ui/EditHistory.h"
+#include "ui/GridScrollArea.h"
 #include "ui/StatusPanels.h"
 #include "ui/StringGrid.h"
 
@@ -510,6 +512,13 @@ TEST_F(MainWindowPaintTest, ARepaintShowsWhatAFullRenderShowsWhateverWasShownBef
          puzzle.Palette[kUndetermined] = kWhite;
        },
        sameRecord},
+      {"painting not pushed yet",
+       [&] {
+         undetermined();
+         form.RepaintPicture();
+         form.PaintCellDirect(1, 1, 2);
+       },
+       undetermined},
       {"another rule for empty cells", [&] { settings.ZeroCell = 1; }, everyValue},
       {"crosses again",
        [&] {
@@ -552,5 +561,116 @@ TEST_F(MainWindowPaintTest, ARepaintShowsWhatAFullRenderShowsWhateverWasShownBef
     puzzle.Palette[kUndetermined] = 0x00C0C0C0;
     settings.ZeroCell = 0;
     if (settings.FiveCellLines) form.toggleFiveCellLines();
+  }
+}
+
+// A picture larger than the window is repainted only where it shows, in an
+// area the scrolled view cuts through cells at. Whatever the canvas held
+// there before (another record, direct painting), the screen shows what a
+// full render of the record shows, at every scroll position, and grab()
+// gives that render whole.
+TEST_F(MainWindowPaintTest, AScrolledPictureShowsWhatAFullRenderShowsWhereverItIsScrolledTo) {
+  settings.ShowIntro = false;
+  settings.IntroPending = false;
+  puzzle.ColorCount = 3;
+  puzzle.Palette[1] = 0x000000FF;
+  puzzle.Palette[2] = 0x0000FF00;
+  settings.ZeroCell = 0;
+  form.show();
+  form.resize(400, 300);
+  puzzle.RowCount = 60;
+  puzzle.ColCount = 70;
+  ResizePuzzle(puzzle);
+  form.ApplyGridSizes();
+  QApplication::processEvents();
+  std::uint32_t now = 0;
+  form.SetFrameClock([&now] { return now += FramePacer::kFrameMs; });
+  QScreen* screen = QGuiApplication::primaryScreen();
+  // The part of the picture on screen, as the screen shows it.
+  auto onScreen = [&] {
+    const QRect part = form.pictureGrid->visibleRegion().boundingRect();
+    const QPoint at = form.pictureGrid->mapTo(&form, part.topLeft());
+    const QImage image =
+        screen->grabWindow(form.winId(), at.x(), at.y(), part.width(), part.height()).toImage();
+    return std::make_pair(part, image.convertToFormat(QImage::Format_RGB32));
+  };
+  std::vector<std::pair<QRect, QImage>> shown;
+  auto showAt = [&](const QPoint& scroll) {
+    form.gridArea->ScrollTo(scroll);
+    QApplication::processEvents();
+    shown.push_back(onScreen());
+  };
+  FillWithEveryValue(puzzle, 0);
+  form.RepaintPicture();
+  const int pitch = form.pictureGrid->CellRect(1, 0).left();
+  const QPoint cutting(3 * pitch + 4, 2 * pitch + 5);
+  showAt(cutting);
+  // Direct painting over the shown part, then the record a build ends with.
+  for (int c = 0; c < puzzle.ColCount; ++c) form.PaintCellDirect(5, c, 1);
+  form.ShowPainting();
+  FillWithEveryValue(puzzle, 2);
+  form.RepaintPicture();
+  shown.push_back(onScreen());
+  const QSize content = form.gridArea->ContentSize();
+  for (const QPoint& scroll : {QPoint(content.width(), content.height()), QPoint(0, 0),
+                               cutting + QPoint(5 * pitch + 3, 9 * pitch + 7)})
+    showAt(scroll);
+  const QImage grabbed = form.pictureGrid->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  form.hide();
+  form.pictureGrid->RenderNow();
+  const QImage render = form.pictureGrid->Canvas();
+  ASSERT_EQ(render.size(), form.pictureGrid->size());
+  EXPECT_EQ(grabbed, render);
+  for (std::size_t k = 1; k < shown.size(); ++k) {
+    const auto& [part, image] = shown[k];
+    ASSERT_FALSE(part.isEmpty()) << k;
+    ASSERT_LT(part.width(), render.width()) << k;  // the picture does not fit
+    EXPECT_EQ(image, render.copy(part)) << "shown " << k;
+  }
+}
+
+// Direct painting that reached a part of the picture off screen (a build
+// on a picture larger than the window) is dropped when the record changes
+// under it: scrolled into view, that part shows the new record.
+TEST_F(MainWindowPaintTest, ARecordChangedAfterPaintingOffScreenShowsWhenScrolledIntoView) {
+  settings.ShowIntro = false;
+  settings.IntroPending = false;
+  form.show();
+  form.resize(400, 300);
+  puzzle.RowCount = 60;
+  puzzle.ColCount = 70;
+  ResizePuzzle(puzzle);
+  form.ApplyGridSizes();
+  QApplication::processEvents();
+  std::uint32_t now = 0;
+  form.SetFrameClock([&now] { return now += FramePacer::kFrameMs; });
+  const QRect corner = form.pictureGrid->CellRect(69, 59);
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } cases[] = {
+      {"Очистить", [&] { form.clearPicture(); }},
+      {"undo", [&] { form.undoAction->trigger(); }},
+  };
+  for (const auto& c : cases) {
+    form.gridArea->ScrollTo(QPoint(0, 0));
+    form.RepaintPicture();
+    QApplication::processEvents();
+    form.history->Edit(QStringLiteral("Построить"), [&] {
+      puzzle.Picture[59][69] = 1;
+      form.PaintCellDirect(59, 69, 1);
+      form.ShowPainting();
+    });
+    ASSERT_FALSE(form.pictureGrid->visibleRegion().intersects(corner)) << c.name;
+    c.change();
+    QApplication::processEvents();
+    ASSERT_EQ(puzzle.Picture[59][69], kUndetermined) << c.name;
+    const QSize content = form.gridArea->ContentSize();
+    form.gridArea->ScrollTo(QPoint(content.width(), content.height()));
+    QApplication::processEvents();
+    const QPoint at = form.pictureGrid->mapTo(&form, corner.center());
+    const QImage shown =
+        QGuiApplication::primaryScreen()->grabWindow(form.winId(), at.x(), at.y(), 1, 1).toImage();
+    EXPECT_EQ(shown.pixelColor(0, 0), kQWhite) << c.name;
   }
 }

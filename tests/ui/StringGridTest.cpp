@@ -182,6 +182,26 @@ TEST(StringGridTest, DirectPaintShowsUntilTheNextOrdinaryRepaint) {
   EXPECT_EQ(g.grid.grab().toImage().pixelColor(cell.topLeft()), QColor(Qt::white));
 }
 
+// A repaint that cuts cells renders them whole, cheaper than clipping them,
+// but not over direct painting the repaint did not reach: a cell cut by
+// the edge of the view keeps its painting beyond the edge until an
+// ordinary repaint comes there.
+TEST(StringGridTest, ARepaintCuttingACellKeepsDirectPaintingBeyondItsArea) {
+  QWidget view;
+  view.resize(9, 3 * 6);  // cell 1 spans x 6 to 10
+  SmallGrid g;
+  g.grid.setParent(&view);
+  view.show();
+  QApplication::processEvents();
+  const QRect cell = g.grid.CellRect(1, 1);
+  QPainter(&g.grid.CanvasToPaintDirect()).fillRect(cell, Qt::red);
+  g.grid.ShowCanvas(cell);
+  g.grid.repaint(QRect(cell.topLeft(), QSize(2, 2)));
+  EXPECT_EQ(g.grid.Canvas().pixelColor(cell.topLeft()), QColor(Qt::white));
+  EXPECT_EQ(g.grid.Canvas().pixelColor(cell.bottomRight()), QColor(Qt::red));
+  EXPECT_EQ(g.grid.grab().toImage().pixelColor(cell.bottomRight()), QColor(Qt::red));
+}
+
 // A repaint of one rectangle writes the background and the grid lines
 // straight into the pixels, wide areas by copying rows; any other area goes
 // through the painter. Both give the same pixels, lines cut by the area

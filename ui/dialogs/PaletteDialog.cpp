@@ -116,7 +116,7 @@ void PaletteDialog::EditPaletteEntry(int index) {
   paletteGrid->update();
   mainWindow_.rowClueGrid->update();
   mainWindow_.columnClueGrid->update();
-  mainWindow_.pictureGrid->update();
+  mainWindow_.pictureGrid->RedrawLater();
 }
 
 void PaletteDialog::keyPressEvent(QKeyEvent* event) {
