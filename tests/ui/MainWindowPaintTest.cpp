@@ -21,7 +21,24 @@ const QColor kQRed(255, 0, 0);
 const QColor kQSilver(192, 192, 192);
 }  // namespace
 
-using MainWindowPaintTest = MainWindowFixture;
+class MainWindowPaintTest : public MainWindowFixture {
+ protected:
+  // A 70 x 60 picture in a 400 x 300 window, on screen, with a frame clock
+  // that lets every push through.
+  void ShowPictureLargerThanTheWindow() {
+    form.show();
+    form.resize(400, 300);
+    puzzle.RowCount = 60;
+    puzzle.ColCount = 70;
+    ResizePuzzle(puzzle);
+    form.ApplyGridSizes();
+    QApplication::processEvents();
+    form.SetFrameClock([this] { return frameNow_ += FramePacer::kFrameMs; });
+  }
+
+ private:
+  std::uint32_t frameNow_ = 0;
+};
 
 TEST(ColorPaintTest, ColourValuesAreBlueGreenRed) {
   EXPECT_EQ(ToQColor(0x000000FF), kQRed);
@@ -576,15 +593,7 @@ TEST_F(MainWindowPaintTest, AScrolledPictureShowsWhatAFullRenderShowsWhereverItI
   puzzle.Palette[1] = 0x000000FF;
   puzzle.Palette[2] = 0x0000FF00;
   settings.ZeroCell = 0;
-  form.show();
-  form.resize(400, 300);
-  puzzle.RowCount = 60;
-  puzzle.ColCount = 70;
-  ResizePuzzle(puzzle);
-  form.ApplyGridSizes();
-  QApplication::processEvents();
-  std::uint32_t now = 0;
-  form.SetFrameClock([&now] { return now += FramePacer::kFrameMs; });
+  ShowPictureLargerThanTheWindow();
   QScreen* screen = QGuiApplication::primaryScreen();
   // The part of the picture on screen, as the screen shows it.
   auto onScreen = [&] {
@@ -635,15 +644,7 @@ TEST_F(MainWindowPaintTest, AScrolledPictureShowsWhatAFullRenderShowsWhereverItI
 TEST_F(MainWindowPaintTest, ARecordChangedAfterPaintingOffScreenShowsWhenScrolledIntoView) {
   settings.ShowIntro = false;
   settings.IntroPending = false;
-  form.show();
-  form.resize(400, 300);
-  puzzle.RowCount = 60;
-  puzzle.ColCount = 70;
-  ResizePuzzle(puzzle);
-  form.ApplyGridSizes();
-  QApplication::processEvents();
-  std::uint32_t now = 0;
-  form.SetFrameClock([&now] { return now += FramePacer::kFrameMs; });
+  ShowPictureLargerThanTheWindow();
   const QRect corner = form.pictureGrid->CellRect(69, 59);
   const struct {
     const char* name;
