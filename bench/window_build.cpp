@@ -6,6 +6,7 @@
 // Every build runs in a child process of its own (this program started
 // again), so a build over the time limit is killed without losing the table.
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -15,6 +16,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +46,7 @@ struct Options {
   long MinEngineMs = 50;    // corpus puzzles faster than this are left out
   unsigned Solutions = 2;   // as tessellon-solve answers the search's question
   int Repeat = 5;           // runs of each build; the median counts
+  int Cpu = -1;             // the processor every build runs on; -1: the one we start on
   std::vector<std::string> Files;
   std::vector<std::string> AlwaysShown;  // name parts measured whatever their time
 };
@@ -201,15 +204,34 @@ struct Row {
   Times Engine;
   std::string Status;
   Times Window[4];
+  Times Ratio[4];  // window / engine-only, elapsed and processor time
   bool Same[4] = {true, true, true, true};
 };
 
+Times MedianTimes(const std::vector<Times>& runs) {
+  std::vector<double> wall, cpu;
+  for (const Times& t : runs) {
+    wall.push_back(t.Wall);
+    cpu.push_back(t.Cpu);
+  }
+  return Times{Median(wall), Median(cpu)};
+}
+
+// The median of the ratios of window runs to the engine-only runs made
+// beside them.
+Times MedianRatio(const std::vector<Times>& window, const std::vector<Times>& engine) {
+  std::vector<Times> ratios;
+  for (std::size_t run = 0; run < window.size(); ++run)
+    ratios.push_back(Times{window[run].Wall / std::max(engine[run].Wall, 1.0),
+                           window[run].Cpu / std::max(engine[run].Cpu, 1.0)});
+  return MedianTimes(ratios);
+}
+
 // "elapsed/processor" ratio of a window build to the engine-only one.
-std::string Ratio(const Times& window, const Times& engine) {
+std::string RatioText(const Times& window, const Times& ratio) {
   if (window.Wall < 0) return "timeout";
   char text[32];
-  std::snprintf(text, sizeof text, "%.2f/%.2f", window.Wall / std::max(engine.Wall, 1.0),
-                window.Cpu / std::max(engine.Cpu, 1.0));
+  std::snprintf(text, sizeof text, "%.2f/%.2f", ratio.Wall, ratio.Cpu);
   return text;
 }
 
@@ -230,13 +252,28 @@ bool ShownAlways(const Options& options, const std::string& file) {
                      [&](const std::string& part) { return file.find(part) != std::string::npos; });
 }
 
+// Keeps this program and every child it starts on one processor. The
+// processors of a virtual machine may run at different speeds (here one
+// takes half as long again as the other for the same build), and a child
+// landing on either at random makes the medians, and the ratio between
+// engine-only and window builds, jump from run to run.
+int PinToOneProcessor(int cpu) {
+  if (cpu < 0) cpu = sched_getcpu();
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(cpu, &set);
+  return cpu >= 0 && sched_setaffinity(0, sizeof set, &set) == 0 ? cpu : -1;
+}
+
 const char* const kUsage =
-    "Usage: window_build [--timeout-ms N] [--min-ms N] [--solutions N] [--repeat N] [FILE...]\n"
+    "Usage: window_build [--timeout-ms N] [--min-ms N] [--solutions N] [--repeat N] [--cpu N]\n"
+    "                    [FILE...]\n"
     "Builds each file (default: every .tsn of the shared corpus, or of $TESSELLON_CORPUS,\n"
     "taking more than --min-ms ms on the engine-only path, 50 by default, plus lancaster\n"
     "and forever) in the main window with each PaintingDegree, and prints the window's\n"
     "time against the engine-only build's as a ratio; each build runs --repeat times (5)\n"
-    "and the median counts, elapsed and processor time each.\n";
+    "and the median counts, elapsed and processor time each. Every build runs on one\n"
+    "processor, --cpu N or the one this program starts on.\n";
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -257,6 +294,8 @@ int main(int argc, char** argv) {
       options.MinEngineMs = std::atol(argv[++i]);
     else if (arg == "--repeat" && hasValue)
       options.Repeat = std::max(1, std::atoi(argv[++i]));
+    else if (arg == "--cpu" && hasValue)
+      options.Cpu = std::atoi(argv[++i]);
     else if (arg == "--solutions" && hasValue)
       options.Solutions = static_cast<unsigned>(std::atoi(argv[++i]));
     else if (!arg.empty() && arg[0] == '-') {
@@ -274,6 +313,11 @@ int main(int argc, char** argv) {
   }
 
   const std::string solutions = std::to_string(options.Solutions);
+  const int cpu = PinToOneProcessor(options.Cpu);
+  if (cpu >= 0)
+    std::printf("Every build on processor %d.\n", cpu);
+  else
+    std::printf("Builds not held to one processor: %s.\n", std::strerror(errno));
   std::printf("Times in ms, elapsed/processor; ratios window / engine-only, elapsed/processor.\n");
   std::printf("%-40s %14s", "puzzle", "engine-only");
   for (const char* name : kDegreeNames) std::printf(" %14s", name);
@@ -282,36 +326,47 @@ int main(int argc, char** argv) {
   for (const std::string& file : options.Files) {
     Row row;
     row.Name = fs::path(file).stem().string();
-    // The median of the runs, elapsed and processor time each: the machine
-    // may be shared, and one disturbed run must not decide. False when a run
-    // went over the time limit or failed.
-    auto median = [&](const std::vector<std::string>& args, Times& result, std::string& word) {
-      std::vector<double> wall, cpu;
-      for (int run = 0; run < options.Repeat; ++run) {
-        std::istringstream out(RunChild(args, options.TimeoutMs));
-        Times t;
-        if (!(out >> t.Wall >> t.Cpu >> word)) return false;
-        wall.push_back(t.Wall);
-        cpu.push_back(t.Cpu);
-      }
-      result.Wall = Median(wall);
-      result.Cpu = Median(cpu);
-      return true;
+    // Each run builds engine-only and then in every degree, so that a change
+    // of the machine's speed during the row (a shared host) weighs on both
+    // sides of a ratio alike. Times are the medians of the runs, elapsed and
+    // processor time each, and a ratio is the median of the runs' ratios.
+    auto runChild = [&](const std::vector<std::string>& args, Times& t, std::string& word) {
+      std::istringstream out(RunChild(args, options.TimeoutMs));
+      return static_cast<bool>(out >> t.Wall >> t.Cpu >> word);
     };
-    if (!median({argv[0], "--engine-child", file, solutions}, row.Engine, row.Status)) {
-      std::printf("%-40s engine-only build over the time limit or failed; left out\n",
-                  row.Name.c_str());
-      continue;
+    std::vector<Times> engineRuns, windowRuns[4];
+    bool failed[4] = {false, false, false, false};
+    bool leftOut = false;
+    for (int run = 0; run < options.Repeat && !leftOut; ++run) {
+      Times engine;
+      if (!runChild({argv[0], "--engine-child", file, solutions}, engine, row.Status)) {
+        std::printf("%-40s engine-only build over the time limit or failed; left out\n",
+                    row.Name.c_str());
+        leftOut = true;
+        break;
+      }
+      if (run == 0 && fromCorpus && engine.Wall < options.MinEngineMs &&
+          !ShownAlways(options, file)) {
+        leftOut = true;
+        break;
+      }
+      engineRuns.push_back(engine);
+      for (int degree = 0; degree < 4; ++degree) {
+        if (failed[degree]) continue;
+        Times t;
+        std::string same;
+        failed[degree] = !runChild(
+            {argv[0], "--window-child", file, std::to_string(degree), solutions}, t, same);
+        windowRuns[degree].push_back(failed[degree] ? Times{} : t);
+        if (!failed[degree]) row.Same[degree] = row.Same[degree] && same == "same";
+      }
     }
-    if (fromCorpus && row.Engine.Wall < options.MinEngineMs && !ShownAlways(options, file))
-      continue;
+    if (leftOut) continue;
+    row.Engine = MedianTimes(engineRuns);
     for (int degree = 0; degree < 4; ++degree) {
-      std::string same;
-      if (median({argv[0], "--window-child", file, std::to_string(degree), solutions},
-                 row.Window[degree], same))
-        row.Same[degree] = same == "same";
-      else
-        row.Window[degree] = Times{};
+      if (failed[degree]) continue;
+      row.Window[degree] = MedianTimes(windowRuns[degree]);
+      row.Ratio[degree] = MedianRatio(windowRuns[degree], engineRuns);
     }
     auto pair = [](const Times& t) {
       char text[32];
@@ -320,7 +375,8 @@ int main(int argc, char** argv) {
     };
     std::printf("%-40s %14s", row.Name.substr(0, 40).c_str(), pair(row.Engine).c_str());
     for (const Times& t : row.Window) std::printf(" %14s", pair(t).c_str());
-    for (const Times& t : row.Window) std::printf(" %12s", Ratio(t, row.Engine).c_str());
+    for (int degree = 0; degree < 4; ++degree)
+      std::printf(" %12s", RatioText(row.Window[degree], row.Ratio[degree]).c_str());
     for (int degree = 0; degree < 4; ++degree)
       if (!row.Same[degree])
         std::printf("  (%s: the picture differs from the engine's)", kDegreeNames[degree]);
