@@ -311,10 +311,9 @@ void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round
   // Budgets (line solutions per cell) of the plain search by guessing, of
   // the one that probes at each guess, and of that one restarted (which
   // then takes its place on every grid of any colours; its first run a line
-  // per cell): the
-  // defaults, the SAT search alone, each search alone, and each with a
-  // budget so small that the searches after it take over once it gave some
-  // solutions (which they must not give again).
+  // per cell): the defaults, the SAT search alone, each search alone, and
+  // each with a budget so small that the searches after it take over once
+  // it gave some solutions (which they must not give again).
   struct Budgets {
     std::uint64_t Plain;
     std::uint64_t Probing;
@@ -394,6 +393,7 @@ TEST(FastSolveRandom, AgreesWithBacktrackingOverRows) {
   RecordProperty("over_budget", tally.OverBudget);
   RecordProperty("restarted", tally.Restarted);
 }
+
 // The restarted probing search alone, on puzzles of two or three colours,
 // its runs so short that many give up: a run that gives up leaves the grid
 // as it was, the next one starts afresh, and the run that gives solutions
