@@ -337,7 +337,7 @@ int main(int argc, char** argv) {
     std::vector<Times> engineRuns, windowRuns[4];
     bool failed[4] = {false, false, false, false};
     bool leftOut = false;
-    for (int run = 0; run < options.Repeat && !leftOut; ++run) {
+    for (int run = 0; run < options.Repeat; ++run) {
       Times engine;
       if (!runChild({argv[0], "--engine-child", file, solutions}, engine, row.Status)) {
         std::printf("%-40s engine-only build over the time limit or failed; left out\n",
@@ -355,10 +355,13 @@ int main(int argc, char** argv) {
         if (failed[degree]) continue;
         Times t;
         std::string same;
-        failed[degree] = !runChild(
-            {argv[0], "--window-child", file, std::to_string(degree), solutions}, t, same);
-        windowRuns[degree].push_back(failed[degree] ? Times{} : t);
-        if (!failed[degree]) row.Same[degree] = row.Same[degree] && same == "same";
+        if (!runChild({argv[0], "--window-child", file, std::to_string(degree), solutions}, t,
+                      same)) {
+          failed[degree] = true;
+          continue;
+        }
+        windowRuns[degree].push_back(t);
+        row.Same[degree] = row.Same[degree] && same == "same";
       }
     }
     if (leftOut) continue;
