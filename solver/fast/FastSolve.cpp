@@ -65,19 +65,24 @@ void Enumerate(const FastLines& lines, GridState& grid, Propagator& propagator,
   GuessSearch::Outcome guessed = GuessSearch(grid, propagator, options.GuessLinesPerCell * cells,
                                              GuessSearch::CellChoice::FirstOpen)
                                      .Run(visit);
+  // The searches that probe follow only where guessing found nothing and
+  // probing left nine cells in ten open.
   const bool almostAllOpen = grid.OpenCount() * 10 >= grid.CellCount() * 9;
+  const auto probingSearchDue = [&] {
+    return guessed == GuessSearch::Outcome::GaveUp && given.empty() && almostAllOpen;
+  };
   // Which of the two ways of choosing finds a solution soon depends on the
   // picture: each gets half the budget, the cheaper first.
   for (const GuessSearch::CellChoice choice : {GuessSearch::CellChoice::MostDecidingNextToDecided,
                                                GuessSearch::CellChoice::MostDeciding}) {
-    if (guessed == GuessSearch::Outcome::GaveUp && given.empty() && almostAllOpen &&
-        options.ProbingGuessLinesPerCell > 0 && grid.CellCount() <= options.ProbingGuessMaxCells)
+    if (probingSearchDue() && options.ProbingGuessLinesPerCell > 0 &&
+        grid.CellCount() <= options.ProbingGuessMaxCells)
       guessed = GuessSearch(grid, propagator, options.ProbingGuessLinesPerCell * cells / 2, choice)
                     .Run(visit);
   }
   const bool fewColors = lines.PuzzleColor.size() <= options.RestartMaxColors;
-  if (guessed == GuessSearch::Outcome::GaveUp && given.empty() && almostAllOpen && fewColors &&
-      grid.CellCount() > options.ProbingGuessMaxCells && options.RestartLinesPerCell > 0) {
+  if (probingSearchDue() && fewColors && grid.CellCount() > options.ProbingGuessMaxCells &&
+      options.RestartLinesPerCell > 0) {
     const RestartOutcome restarted =
         SearchWithRestarts(grid, propagator,
                            RestartBudget{options.RestartFirstRunLinesPerCell * cells,
