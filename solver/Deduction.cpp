@@ -1,7 +1,6 @@
 #include "solver/Deduction.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 
 #include "solver/BuildTime.h"
@@ -88,25 +87,10 @@ DeductionResult RunDeduction(SolverState& s) {
   return stalled ? DeductionResult::Stalled : DeductionResult::Solved;
 }
 
-namespace {
-// Paints the flagged lines in order and clears their flags. Under "полная"
-// this runs after every line that marked a cell, so it usually finds one
-// flag among hundreds: memchr skips the rest a word at a time.
-void RedrawFlagged(SolverState& s, LineFlags& flags, int count, bool isRow) {
-  std::uint8_t* const begin = flags.data();
-  std::uint8_t* const end = begin + count;
-  for (std::uint8_t* at = begin; at < end; ++at) {
-    at = static_cast<std::uint8_t*>(std::memchr(at, 1, static_cast<std::size_t>(end - at)));
-    if (!at) break;
-    *at = 0;
-    s.Host.PaintLineDirect(isRow, static_cast<int>(at - begin), s.puzzle.Picture);
-  }
-}
-}  // namespace
-
 void RedrawChanged(SolverState& s) {
-  RedrawFlagged(s, s.RowRedraw, s.puzzle.RowCount, true);
-  RedrawFlagged(s, s.ColRedraw, s.puzzle.ColCount, false);
+  s.Host.PaintLinesDirect(s.RowRedraw, s.ColRedraw, s.puzzle.Picture);
+  std::fill(s.RowRedraw.begin(), s.RowRedraw.end(), 0);
+  std::fill(s.ColRedraw.begin(), s.ColRedraw.end(), 0);
   s.Host.ShowPainting();
 }
 

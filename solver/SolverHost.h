@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/Matrix.h"
 
@@ -17,14 +18,19 @@ class SolverHost {
   // otherwise nothing, any other value (255 included) the cell filled with its
   // palette colour.
   virtual void PaintCellDirect(int row, int col, std::uint8_t value) = 0;
-  // Paints every cell of a row (isRow) or of a column with its value in
-  // picture, first to last, as PaintCellDirect does cell by cell.
-  virtual void PaintLineDirect(bool isRow, int index, const ByteGrid& picture) {
-    const int count = isRow ? MatrixCols(picture) : MatrixRows(picture);
-    for (int i = 0; i < count; ++i) {
-      const int row = isRow ? index : i, col = isRow ? i : index;
-      PaintCellDirect(row, col, picture[row][col]);
-    }
+  // Paints every cell of each row whose flag in rows is set, then of each
+  // column whose flag in cols is set, first to last, with its value in
+  // picture, as PaintCellDirect does cell by cell. Within one call every
+  // cell has one value, and painting a value twice leaves what painting it
+  // once leaves, so a window may paint the cells in any order.
+  virtual void PaintLinesDirect(const std::vector<std::uint8_t>& rows,
+                                const std::vector<std::uint8_t>& cols, const ByteGrid& picture) {
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+      if (rows[r])
+        for (int c = 0; c < MatrixCols(picture); ++c) PaintCellDirect(r, c, picture[r][c]);
+    for (int c = 0; c < static_cast<int>(cols.size()); ++c)
+      if (cols[c])
+        for (int r = 0; r < MatrixRows(picture); ++r) PaintCellDirect(r, c, picture[r][c]);
   }
   // Ends a redraw moment: what PaintCellDirect painted since the last call
   // is to reach the screen. A window may hold it back for a display frame

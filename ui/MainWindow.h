@@ -183,7 +183,8 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
 
   // SolverHost.
   void PaintCellDirect(int row, int col, std::uint8_t value) override;
-  void PaintLineDirect(bool isRow, int index, const ByteGrid& picture) override;
+  void PaintLinesDirect(const std::vector<std::uint8_t>& rowFlags,
+                        const std::vector<std::uint8_t>& colFlags, const ByteGrid& picture) override;
   void RepaintPicture() override;
   void BlankUndetermined() override;
   void BlankUndeterminedAgain() override;
@@ -351,6 +352,16 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   // top bit in blankedSince_, eight cells a word, each row from a whole word.
   bool onlyBlankedSince_ = false;
   std::vector<std::uint64_t> blankedSince_;
+  // True from a blank that left every undetermined cell showing the
+  // undetermined value's own white until the looks are forgotten or
+  // rendered anew: lines to paint may then wait (PaintLinesDirect).
+  bool undeterminedShowWhite_ = false;
+  // Rows and columns to paint that wait for the next need of what they show.
+  std::vector<std::uint8_t> pendingRows_, pendingCols_;
+  bool linesPending_ = false;
+  void PaintPendingLines();
+  void PaintLinesNow(const std::vector<std::uint8_t>& rowFlags,
+                     const std::vector<std::uint8_t>& colFlags, const ByteGrid& picture);
   QRect unshownPicture_;
   std::map<int, std::string> unshownStatus_;  // panel texts not yet on the bar
   FramePacer screenPacer_;

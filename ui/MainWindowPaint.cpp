@@ -35,16 +35,36 @@ bool SameEight(const std::uint8_t* values, const std::uint8_t* kept) {
 }
 
 // Calls visit(k) for the positions k < count whose value may differ from its
-// kept value: a whole equal line is skipped at once, equal runs of eight in
-// one comparison each.
+// kept value, only where allowed[k] is set unless allowed is null: a whole
+// equal line is skipped at once, equal runs of eight in one comparison each.
 template <typename Visit>
-void ForEachUnkept(const std::uint8_t* values, const std::uint8_t* kept, int count, Visit visit) {
+void ForEachUnkept(const std::uint8_t* values, const std::uint8_t* kept,
+                   const std::uint8_t* allowed, int count, Visit visit) {
   if (std::memcmp(values, kept, count) == 0) return;
   int c = 0;
   for (; c + 8 <= count; c += 8)
     if (!SameEight(values + c, kept + c))
-      for (int k = c; k < c + 8; ++k) visit(k);
-  for (; c < count; ++c) visit(c);
+      for (int k = c; k < c + 8; ++k)
+        if (!allowed || allowed[k]) visit(k);
+  for (; c < count; ++c)
+    if (!allowed || allowed[c]) visit(c);
+}
+
+// Sets every flag of into that is set in flags (of the same size), eight at
+// a time: the search notes lines millions of times.
+void OrInto(std::vector<std::uint8_t>& into, const std::vector<std::uint8_t>& flags) {
+  std::uint8_t* to = into.data();
+  const std::uint8_t* from = flags.data();
+  const std::size_t count = flags.size();
+  std::size_t k = 0;
+  for (; k + 8 <= count; k += 8) {
+    std::uint64_t a, b;
+    std::memcpy(&a, to + k, sizeof a);
+    std::memcpy(&b, from + k, sizeof b);
+    a |= b;
+    std::memcpy(to + k, &a, sizeof a);
+  }
+  for (; k < count; ++k) to[k] |= from[k];
 }
 
 // The top bit of each of up to eight bytes that is undetermined (0xFF), in
@@ -138,6 +158,8 @@ void MainWindow::ForgetCellLooks() {
   keptValues_.assign(cells, kNoKeptValue);
   changedCells_.clear();
   onlyBlankedSince_ = false;
+  undeterminedShowWhite_ = false;
+  linesPending_ = false;
   // No look is kept: none can be drawn with other colours.
   lookColors_ = puzzle.Palette;
   lookColorCount_ = puzzle.ColorCount;
@@ -155,32 +177,86 @@ void MainWindow::SetTarget(int index, std::int16_t look) {
 
 void MainWindow::PaintCellDirect(int row, int col, std::uint8_t value) {
   if (!Holds(puzzle.Picture, row, col) || row >= puzzle.RowCount || col >= puzzle.ColCount) return;
+  PaintPendingLines();
   PaintLookDirect(ShownIndex(row, col), value);
 }
 
-// The engine redraws whole lines thousands of times, mostly over cells that
-// already show their value: a cell whose kept value is the one painted needs
-// nothing, and a row compares eight of them at once.
-void MainWindow::PaintLineDirect(bool isRow, int index, const ByteGrid& picture) {
+// The search paints the lines it analysed and blanks them again on its
+// way back, thousands of times between two frames. While every
+// undetermined cell shows the undetermined value's own white, a line painted
+// later with the values it has then shows what it would have shown painted
+// at once: a cell is either still undetermined, and painting it changes
+// nothing, or decided since with the value it keeps until the search goes
+// back, and the cross of a background cell lands on the same white. So the
+// lines are only noted, and painted once, when something needs what they
+// show: a push to the screen, a blank, a repaint or a single cell.
+void MainWindow::PaintLinesDirect(const std::vector<std::uint8_t>& rowFlags,
+                                  const std::vector<std::uint8_t>& colFlags,
+                                  const ByteGrid& picture) {
+  const bool holdBack = undeterminedShowWhite_ && &picture == &puzzle.Picture &&
+                        rowFlags.size() == static_cast<std::size_t>(puzzle.RowCount) &&
+                        colFlags.size() == static_cast<std::size_t>(puzzle.ColCount);
+  if (!holdBack) {
+    PaintPendingLines();
+    return PaintLinesNow(rowFlags, colFlags, picture);
+  }
+  if (!linesPending_) {
+    pendingRows_.assign(rowFlags.size(), 0);
+    pendingCols_.assign(colFlags.size(), 0);
+    linesPending_ = true;
+  }
+  OrInto(pendingRows_, rowFlags);
+  OrInto(pendingCols_, colFlags);
+}
+
+void MainWindow::PaintPendingLines() {
+  if (!linesPending_) return;
+  linesPending_ = false;
+  PaintLinesNow(pendingRows_, pendingCols_, puzzle.Picture);
+}
+
+// Most cells of a line painted again already show their value: a cell whose
+// kept value is the one painted needs nothing, and a row compares eight of
+// them at once. Columns are painted a cell at a time down the column while
+// they are few; when that would visit more cells than comparing every row
+// eight cells at a time, the rows are compared at the flagged columns'
+// cells instead. Within one call a cell gets one value however often it is
+// painted, so the order changes nothing.
+void MainWindow::PaintLinesNow(const std::vector<std::uint8_t>& rowFlags,
+                               const std::vector<std::uint8_t>& colFlags,
+                               const ByteGrid& picture) {
   const int rows =
       std::min({MatrixRows(puzzle.Picture), MatrixRows(picture), int(puzzle.RowCount)});
   const int cols =
       std::min({MatrixCols(puzzle.Picture), MatrixCols(picture), int(puzzle.ColCount)});
-  if (index < 0 || index >= (isRow ? rows : cols)) return;
+  if (rows <= 0 || cols <= 0) return;
   ShownIndex(0, 0);
   const int stride = puzzle.ColCount;
   const std::uint8_t* kept = keptValues_.data();
   auto paint = [&](int cell, std::uint8_t value) {
     if (kept[cell] != value) PaintLookDirect(cell, value);
   };
-  if (isRow) {
-    const std::uint8_t* values = picture[index].data();
-    const int first = index * stride;
-    // A line the engine analysed without deciding a cell is redrawn too.
-    ForEachUnkept(values, kept + first, cols, [&](int c) { paint(first + c, values[c]); });
-  } else {
-    for (int r = 0; r < rows; ++r) paint(r * stride + index, picture[r][index]);
+  // A line the engine analysed without deciding a cell is redrawn too.
+  auto paintRow = [&](int r, const std::uint8_t* allowed) {
+    const std::uint8_t* values = picture[r].data();
+    const int first = r * stride;
+    ForEachUnkept(values, kept + first, allowed, cols, [&](int c) { paint(first + c, values[c]); });
+  };
+  const int flagRows = std::min(rows, int(rowFlags.size()));
+  const int flagCols = std::min(cols, int(colFlags.size()));
+  int flaggedCols = 0;
+  for (int c = 0; c < flagCols; ++c) flaggedCols += colFlags[c] != 0;
+  const bool columnsByRows = flagCols == cols && flaggedCols * 8 > cols;
+  for (int r = 0; r < rows; ++r) {
+    if (r < flagRows && rowFlags[r])
+      paintRow(r, nullptr);
+    else if (columnsByRows)
+      paintRow(r, colFlags.data());
   }
+  if (columnsByRows || flaggedCols == 0) return;
+  for (int c = 0; c < flagCols; ++c)
+    if (colFlags[c])
+      for (int r = 0; r < rows; ++r) paint(r * stride + c, picture[r][c]);
 }
 
 // Painting one value is idempotent, so once painted (or found to change
@@ -299,11 +375,12 @@ void MainWindow::BlankUndetermined() {
     for (int w = 0; w < words; ++w) blanked[w] = UndeterminedBits(values + 8 * w, cols - 8 * w);
     const auto blankAt = [&](int c) { blankCell(first + c, values[c]); };
     if (undeterminedIsWhite)
-      ForEachUnkept(values, keptValues_.data() + first, cols, blankAt);
+      ForEachUnkept(values, keptValues_.data() + first, nullptr, cols, blankAt);
     else
       for (int c = 0; c < cols; ++c) blankAt(c);
   }
   onlyBlankedSince_ = true;
+  undeterminedShowWhite_ = undeterminedIsWhite;
   PaceScreen();
 }
 
@@ -316,6 +393,8 @@ void MainWindow::BlankUndeterminedAgain() {
 // pending for those cells, so the bookkeeping starts afresh and the render
 // tells each cell's look again.
 void MainWindow::RepaintPicture() {
+  PaintPendingLines();
+  undeterminedShowWhite_ = false;
   if (RepaintChangedCellsOnly()) return;
   ForgetCellLooks();
   unshownPicture_ = QRect();
@@ -402,6 +481,7 @@ void MainWindow::PaceScreen() {
 
 void MainWindow::ShowOnScreenNow() {
   screenPacer_.Passed(frameClock_());
+  PaintPendingLines();
   DrawChangedCells();
   if (!unshownPicture_.isEmpty()) pictureGrid->ShowCanvas(unshownPicture_);
   unshownPicture_ = QRect();

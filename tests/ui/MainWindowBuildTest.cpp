@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "model/Colors.h"
+#include "solver/Build.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempSettings.h"
 #include "ui/AppState.h"
@@ -513,6 +514,68 @@ TEST_F(BuildWindowTest, AfterTheSearchGoesBackTheCanvasMatchesAFullRepaintAtEver
   prompter.AnswerConfirm(false).AcceptMessage();
   form.build();
   EXPECT_EQ(compared, 4);
+}
+
+// The window's own host with every line the engine redraws painted cell by
+// cell at once, as painting was before the window learnt to hold lines back.
+class CellByCellHost : public SolverHost {
+ public:
+  explicit CellByCellHost(MainWindow& form) : form_(form) {}
+  void PaintCellDirect(int row, int col, std::uint8_t value) override {
+    form_.PaintCellDirect(row, col, value);
+  }
+  void ShowPainting() override { form_.ShowPainting(); }
+  void RepaintPicture() override { form_.RepaintPicture(); }
+  void BlankUndetermined() override { form_.BlankUndetermined(); }
+  void BlankUndeterminedAgain() override { form_.BlankUndeterminedAgain(); }
+  void SetStatusText(int panel, const std::string& text) override {
+    form_.SetStatusText(panel, text);
+  }
+  bool Confirm(const std::string& text) override { return form_.Confirm(text); }
+  void ShowMessage(const std::string& text) override { form_.ShowMessage(text); }
+  void ProcessMessages() override { form_.ProcessMessages(); }
+  void SetSearchControls(bool searching) override { form_.SetSearchControls(searching); }
+  std::uint32_t NowMs() override { return form_.NowMs(); }
+
+ private:
+  MainWindow& form_;
+};
+
+// The window paints the lines the search redraws only when something needs
+// them; every question must still find on screen what painting them at once
+// shows, with a white or a coloured undetermined value (whose cells a blank
+// whitens but painting fills), crosses or no crosses.
+TEST_F(BuildWindowTest, LinesPaintedLaterShowAtEveryQuestionWhatPaintingThemAtOnceShows) {
+  ShowActive();
+  // Two cells in each row and column: many solutions, reached by going back.
+  const std::vector<std::string> twoOnes(6, "1 1");
+  EnterPuzzle(twoOnes, twoOnes);
+  settings.PaintingDegree = 0;
+  form.SetFrameClock([] { return 0u; });  // no frame passes: only questions show
+  std::vector<QImage> shots;
+  prompter.OnConfirm = [&](const QString&) { shots.push_back(form.pictureGrid->Canvas()); };
+  auto questions = [&] {
+    for (int i = 0; i < 6; ++i) prompter.AnswerConfirm(true);
+    prompter.AnswerConfirm(false).AcceptMessage();
+  };
+  for (const RgbColor undetermined : {kWhite, RgbColor(0x00C0C0C0)})
+    for (const std::uint8_t zeroCell : {0, 1}) {
+      puzzle.Palette[kUndetermined] = undetermined;
+      settings.ZeroCell = zeroCell;
+      shots.clear();
+      questions();
+      form.build();
+      const std::vector<QImage> heldBack = shots;
+      shots.clear();
+      questions();
+      CellByCellHost atOnce(form);
+      RunBuild(puzzle, settings, form.solverFlags, atOnce);
+      ASSERT_EQ(heldBack.size(), 7u);
+      ASSERT_EQ(shots.size(), heldBack.size());
+      for (std::size_t i = 0; i < shots.size(); ++i)
+        EXPECT_EQ(heldBack[i], shots[i])
+            << "question " << i << ", undetermined " << undetermined << ", zero cell " << +zeroCell;
+    }
 }
 
 // The fast method answers in the step-by-step build's words.

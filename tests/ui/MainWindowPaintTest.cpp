@@ -40,6 +40,13 @@ class MainWindowPaintTest : public MainWindowFixture {
   std::uint32_t frameNow_ = 0;
 };
 
+// Asks the window to paint one row or column, as the engine does.
+void PaintLine(MainWindow& form, const Puzzle& puzzle, bool isRow, int index) {
+  std::vector<std::uint8_t> rows(puzzle.RowCount), cols(puzzle.ColCount);
+  (isRow ? rows : cols)[static_cast<std::size_t>(index)] = 1;
+  form.PaintLinesDirect(rows, cols, puzzle.Picture);
+}
+
 TEST(ColorPaintTest, ColourValuesAreBlueGreenRed) {
   EXPECT_EQ(ToQColor(0x000000FF), kQRed);
   EXPECT_EQ(ToQColor(0x00336699), QColor(0x99, 0x66, 0x33));
@@ -315,8 +322,8 @@ TEST_F(MainWindowPaintTest, ALinePaintedInOneCallLooksAsPaintedCellByCell) {
     blanked = form.pictureGrid->Canvas();
     FillWithEveryValue(puzzle, 2);
     if (inOneCall) {
-      form.PaintLineDirect(true, 1, puzzle.Picture);
-      form.PaintLineDirect(false, 2, puzzle.Picture);
+      PaintLine(form, puzzle, true, 1);
+      PaintLine(form, puzzle, false, 2);
     } else {
       for (int c = 0; c < puzzle.ColCount; ++c) form.PaintCellDirect(1, c, puzzle.Picture[1][c]);
       for (int r = 0; r < puzzle.RowCount; ++r) form.PaintCellDirect(r, 2, puzzle.Picture[r][2]);
@@ -358,7 +365,7 @@ TEST_F(MainWindowPaintTest, SkippingUnchangedCellsShowsWhatPaintingEveryCellShow
           (isRow ? puzzle.Picture[index][along] : puzzle.Picture[along][index]) = values[pick(4)];
         }
         if (byLines) {
-          form.PaintLineDirect(isRow, index, puzzle.Picture);
+          PaintLine(form, puzzle, isRow, index);
         } else {
           for (int i = 0; i < (isRow ? puzzle.ColCount : puzzle.RowCount); ++i) {
             const int r = isRow ? index : i, c = isRow ? i : index;
@@ -510,7 +517,7 @@ TEST_F(MainWindowPaintTest, ARepaintShowsWhatAFullRenderShowsWhateverWasShownBef
        [&] {
          for (int c = 0; c < puzzle.ColCount; ++c) form.PaintCellDirect(2, c, kBackground);
          FillWithEveryValue(puzzle, 3);
-         form.PaintLineDirect(false, 4, puzzle.Picture);
+         PaintLine(form, puzzle, false, 4);
          form.BlankUndetermined();
          form.PaintCellDirect(5, 5, 1);
          form.ShowPainting();
