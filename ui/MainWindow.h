@@ -184,7 +184,8 @@ class MainWindow : public QMainWindow, public SolverHost, public IntroWindow {
   // SolverHost.
   void PaintCellDirect(int row, int col, std::uint8_t value) override;
   void PaintLinesDirect(const std::vector<std::uint8_t>& rowFlags,
-                        const std::vector<std::uint8_t>& colFlags, const ByteGrid& picture) override;
+                        const std::vector<std::uint8_t>& colFlags,
+                        const ByteGrid& picture) override;
   void RepaintPicture() override;
   void BlankUndetermined() override;
   void BlankUndeterminedAgain() override;

@@ -50,6 +50,19 @@ void ForEachUnkept(const std::uint8_t* values, const std::uint8_t* kept,
     if (!allowed || allowed[c]) visit(c);
 }
 
+// Calls visit(k) for each k < count whose flag is set. Under "полная" the
+// engine asks after every line that marked a cell, so there is usually one
+// flag among hundreds: memchr skips the rest a word at a time.
+template <typename Visit>
+void ForEachFlag(const std::uint8_t* flags, int count, Visit visit) {
+  const std::uint8_t* const end = flags + count;
+  for (const std::uint8_t* at = flags; at < end; ++at) {
+    at = static_cast<const std::uint8_t*>(std::memchr(at, 1, static_cast<std::size_t>(end - at)));
+    if (!at) return;
+    visit(static_cast<int>(at - flags));
+  }
+}
+
 // Sets every flag of into that is set in flags (of the same size), eight at
 // a time: the search notes lines millions of times.
 void OrInto(std::vector<std::uint8_t>& into, const std::vector<std::uint8_t>& flags) {
@@ -223,8 +236,7 @@ void MainWindow::PaintPendingLines() {
 // cells instead. Within one call a cell gets one value however often it is
 // painted, so the order changes nothing.
 void MainWindow::PaintLinesNow(const std::vector<std::uint8_t>& rowFlags,
-                               const std::vector<std::uint8_t>& colFlags,
-                               const ByteGrid& picture) {
+                               const std::vector<std::uint8_t>& colFlags, const ByteGrid& picture) {
   const int rows =
       std::min({MatrixRows(puzzle.Picture), MatrixRows(picture), int(puzzle.RowCount)});
   const int cols =
@@ -245,18 +257,16 @@ void MainWindow::PaintLinesNow(const std::vector<std::uint8_t>& rowFlags,
   const int flagRows = std::min(rows, int(rowFlags.size()));
   const int flagCols = std::min(cols, int(colFlags.size()));
   int flaggedCols = 0;
-  for (int c = 0; c < flagCols; ++c) flaggedCols += colFlags[c] != 0;
-  const bool columnsByRows = flagCols == cols && flaggedCols * 8 > cols;
-  for (int r = 0; r < rows; ++r) {
-    if (r < flagRows && rowFlags[r])
-      paintRow(r, nullptr);
-    else if (columnsByRows)
-      paintRow(r, colFlags.data());
+  ForEachFlag(colFlags.data(), flagCols, [&](int) { ++flaggedCols; });
+  if (flagCols == cols && flaggedCols * 8 > cols) {
+    for (int r = 0; r < rows; ++r)
+      paintRow(r, r < flagRows && rowFlags[r] ? nullptr : colFlags.data());
+    return;
   }
-  if (columnsByRows || flaggedCols == 0) return;
-  for (int c = 0; c < flagCols; ++c)
-    if (colFlags[c])
-      for (int r = 0; r < rows; ++r) paint(r * stride + c, picture[r][c]);
+  ForEachFlag(rowFlags.data(), flagRows, [&](int r) { paintRow(r, nullptr); });
+  ForEachFlag(colFlags.data(), flagCols, [&](int c) {
+    for (int r = 0; r < rows; ++r) paint(r * stride + c, picture[r][c]);
+  });
 }
 
 // Painting one value is idempotent, so once painted (or found to change
