@@ -22,7 +22,10 @@ class SolverHost {
   // column whose flag in cols is set, first to last, with its value in
   // picture, as PaintCellDirect does cell by cell. Within one call every
   // cell has one value, and painting a value twice leaves what painting it
-  // once leaves, so a window may paint the cells in any order.
+  // once leaves, so a window may paint the cells in any order. Between two
+  // calls the engine changes the picture only by deciding undetermined
+  // cells, unless it follows the change with BlankUndetermined (going back
+  // in the search) or RepaintPicture.
   virtual void PaintLinesDirect(const std::vector<std::uint8_t>& rows,
                                 const std::vector<std::uint8_t>& cols, const ByteGrid& picture) {
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)

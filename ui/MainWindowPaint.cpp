@@ -196,13 +196,15 @@ void MainWindow::PaintCellDirect(int row, int col, std::uint8_t value) {
 
 // The search paints the lines it analysed and blanks them again on its
 // way back, thousands of times between two frames. While every
-// undetermined cell shows the undetermined value's own white, a line painted
-// later with the values it has then shows what it would have shown painted
-// at once: a cell is either still undetermined, and painting it changes
-// nothing, or decided since with the value it keeps until the search goes
-// back, and the cross of a background cell lands on the same white. So the
-// lines are only noted, and painted once, when something needs what they
-// show: a push to the screen, a blank, a repaint or a single cell.
+// undetermined cell shows the undetermined value's own white, painting the
+// noted lines later, with the values they have then, shows what painting
+// each at once would show by then: a cell undetermined then shows that white
+// either way (painting it changes nothing, and the blank after the search
+// went back whitened whatever it showed), and a decided cell shows the value
+// it has had since it was last undetermined, its background cross landing on
+// that same white. So the lines are only noted, and painted once, when
+// something needs what they show: a push to the screen, a repaint or a
+// single cell.
 void MainWindow::PaintLinesDirect(const std::vector<std::uint8_t>& rowFlags,
                                   const std::vector<std::uint8_t>& colFlags,
                                   const ByteGrid& picture) {
