@@ -63,11 +63,12 @@ struct FastOptions {
   std::uint64_t RestartLinesPerCell = 4000;
   std::uint64_t RestartFirstRunLinesPerCell = 50;
   std::uint32_t RestartSeed = 1;
-  // On such grids, when those searches found nothing: steps of the
-  // projection search for a first solution (see ProjectionSearch.h; 0:
-  // none) and the seed of its random weights; then line solutions per cell
-  // for a search guided by that solution that looks for the next ones
-  // before the SAT search.
+  // On grids larger than ProbingGuessMaxCells that probing left at least
+  // half open, when guessing found nothing, before the restarted search:
+  // steps of the projection search for a first solution (see
+  // ProjectionSearch.h; 0: none) and the seed of its random weights; then
+  // line solutions per cell for a search guided by that solution that looks
+  // for the next ones before the SAT search.
   std::uint64_t ProjectionSteps = 5000;
   std::uint32_t ProjectionSeed = 1;
   std::uint64_t GuidedLinesPerCell = 50;
