@@ -1,11 +1,16 @@
 #include "solver/fast/FastSolve.h"
 
+#include <optional>
+#include <random>
+
 #include "solver/fast/GridState.h"
 #include "solver/fast/GuessSearch.h"
 #include "solver/fast/Prober.h"
+#include "solver/fast/ProjectionSearch.h"
 #include "solver/fast/Propagator.h"
 #include "solver/fast/RestartSearch.h"
 #include "solver/fast/SatEnumeration.h"
+#include "solver/fast/SolutionCheck.h"
 
 namespace {
 ByteGrid PictureOf(const FastLines& lines, const GridState& grid) {
@@ -48,18 +53,34 @@ FastStatus StatusAfterSearch(bool stopped, const FastResult& result, bool wantMo
 // grid with the solutions guessing gave ruled out, so each is given once.
 // The probing search, which knows nothing of solutions given, follows the
 // plain one only when that gave none; on grids too large for it to run
-// once, it is restarted instead (on pictures of few colours).
+// once, the projection search and the restarted one (on pictures of few
+// colours) take its place.
 void Enumerate(const FastLines& lines, GridState& grid, Propagator& propagator,
                const FastOptions& options, FastResult& result) {
   SolutionSink sink(options, result);
   std::vector<std::vector<int>> given;  // dense colours per cell
   bool wantMore = true;
-  const auto visit = [&](const GridState& solution) {
-    given.emplace_back(solution.CellCount());
-    for (int cell = 0; cell < solution.CellCount(); ++cell)
-      given.back()[cell] = LowestBit(solution.At(cell));
-    wantMore = sink.Give(PictureOf(lines, solution));
+  const auto giveOnly = [&](const std::vector<int>& solution) {
+    ByteGrid picture(lines.Rows, ByteRow(lines.Cols));
+    for (int cell = 0; cell < grid.CellCount(); ++cell)
+      picture[cell / lines.Cols][cell % lines.Cols] = lines.PuzzleColor[solution[cell]];
+    wantMore = sink.Give(picture);
     return wantMore;
+  };
+  // Solutions given before the SAT search are ruled out there.
+  const auto give = [&](const std::vector<int>& solution) {
+    given.push_back(solution);
+    return giveOnly(solution);
+  };
+  // A search guided by a solution found outside the searches meets it
+  // again: it is given once.
+  std::optional<std::vector<int>> foundOutside;
+  const auto visit = [&](const GridState& solution) {
+    std::vector<int> dense(solution.CellCount());
+    for (int cell = 0; cell < solution.CellCount(); ++cell)
+      dense[cell] = LowestBit(solution.At(cell));
+    if (dense == foundOutside) return true;
+    return give(dense);
   };
   const auto cells = static_cast<std::uint64_t>(grid.CellCount());
   GuessSearch::Outcome guessed = GuessSearch(grid, propagator, options.GuessLinesPerCell * cells,
@@ -80,6 +101,31 @@ void Enumerate(const FastLines& lines, GridState& grid, Propagator& propagator,
       guessed = GuessSearch(grid, propagator, options.ProbingGuessLinesPerCell * cells / 2, choice)
                     .Run(visit);
   }
+  // Where the searches by guessing found nothing on a large grid that
+  // probing left at least half open, the projection search looks for a
+  // first solution, and a search guided by it for more (the SAT search then
+  // goes on with the rest). It comes before the restarted search, which
+  // finds the sparsest pictures sooner but the others much later.
+  const bool halfOpen = grid.OpenCount() * 2 >= grid.CellCount();
+  if (guessed == GuessSearch::Outcome::GaveUp && given.empty() && halfOpen &&
+      grid.CellCount() > options.ProbingGuessMaxCells && options.ProjectionSteps > 0) {
+    std::mt19937 random(options.ProjectionSeed);
+    ProjectionSearch projection(lines, grid);
+    foundOutside = projection.Run(options.ProjectionSteps, random, options.ShouldStop);
+    result.ProjectionSteps = projection.Steps();
+    if (foundOutside && !MeetsClues(lines, *foundOutside)) foundOutside.reset();
+    result.ProjectionFound = foundOutside.has_value();
+    if (foundOutside) {
+      guessed = GuessSearch::Outcome::Enough;
+      if (give(*foundOutside)) {
+        GuessSearch guided(grid, propagator, options.GuidedLinesPerCell * cells,
+                           GuessSearch::CellChoice::FirstOpen);
+        guided.FollowPicture(*foundOutside);
+        guessed = guided.Run(visit);
+      }
+    }
+  }
+
   const bool fewColors = lines.PuzzleColor.size() <= options.RestartMaxColors;
   if (probingSearchDue() && fewColors && grid.CellCount() > options.ProbingGuessMaxCells &&
       options.RestartLinesPerCell > 0) {
@@ -97,16 +143,7 @@ void Enumerate(const FastLines& lines, GridState& grid, Propagator& propagator,
     return;
   }
 
-  const SatEnumeration searched = EnumerateBySat(
-      lines, grid, given,
-      [&](const std::vector<int>& solution) {
-        ByteGrid picture(lines.Rows, ByteRow(lines.Cols));
-        for (int cell = 0; cell < grid.CellCount(); ++cell)
-          picture[cell / lines.Cols][cell % lines.Cols] = lines.PuzzleColor[solution[cell]];
-        wantMore = sink.Give(picture);
-        return wantMore;
-      },
-      options.ShouldStop);
+  const SatEnumeration searched = EnumerateBySat(lines, grid, given, giveOnly, options.ShouldStop);
   result.SatCalls = searched.Calls;
   result.Status = StatusAfterSearch(searched.Stopped, result, wantMore);
 }

@@ -11,8 +11,9 @@
 // The fast engine: a strict complete line solver, propagation of changed
 // lines, probing of undetermined cells, and for what probing leaves a short
 // search by guessing (on small grids then one that probes at each guess, on
-// larger ones of few colours that one restarted on other paths), then a
-// SAT search. It reads only the clue numbers and colours of the puzzle (the
+// larger ones a search by projections for a first solution and one guided
+// by it, and on few colours the probing one restarted on other paths), then
+// a SAT search. It reads only the clue numbers and colours of the puzzle (the
 // picture is not used: every build starts from all undetermined) and never
 // changes the puzzle. A line without clues is all background.
 
@@ -62,6 +63,15 @@ struct FastOptions {
   std::uint64_t RestartLinesPerCell = 4000;
   std::uint64_t RestartFirstRunLinesPerCell = 50;
   std::uint32_t RestartSeed = 1;
+  // On grids larger than ProbingGuessMaxCells that probing left at least
+  // half open, when guessing found nothing, before the restarted search:
+  // steps of the projection search for a first solution (see
+  // ProjectionSearch.h; 0: none) and the seed of its random weights; then
+  // line solutions per cell for a search guided by that solution that looks
+  // for the next ones before the SAT search.
+  std::uint64_t ProjectionSteps = 5000;
+  std::uint32_t ProjectionSeed = 1;
+  std::uint64_t GuidedLinesPerCell = 50;
 };
 
 struct FastResult {
@@ -82,7 +92,9 @@ struct FastResult {
   std::uint64_t LinesSolved = 0;
   std::uint64_t Probes = 0;
   std::uint64_t SatCalls = 0;
-  std::uint64_t SearchRestarts = 0;  // runs of the restarted probing search
+  std::uint64_t SearchRestarts = 0;   // runs of the restarted probing search
+  std::uint64_t ProjectionSteps = 0;  // steps of the projection search
+  bool ProjectionFound = false;       // and whether it found a solution
 };
 
 // Solves the puzzle's clues (RowNumbers/RowColors, ColNumbers/ColColors as

@@ -20,6 +20,7 @@ Prober::Outcome GuessSearch::Choose(Prober::Choice& choice, std::uint64_t lineLi
                               cellChoice_ == CellChoice::MostDecidingNextToDecided, jitter_);
   // Cells before the deepest guess's cell were decided when it was made.
   choice = Prober::Choice{NextOpenCell(guesses_.empty() ? 0 : guesses_.back().Cell), 0};
+  if (follow_ && choice.Cell < grid_.CellCount()) choice.First = ColorBit((*follow_)[choice.Cell]);
   return Prober::Outcome::Done;
 }
 

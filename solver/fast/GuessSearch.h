@@ -37,6 +37,10 @@ class GuessSearch {
   // equal promise (see Prober::ProbeRound).
   GuessSearch(GridState& grid, Propagator& propagator, std::uint64_t lineBudget,
               CellChoice cellChoice, std::mt19937* jitter = nullptr);
+  // With FirstOpen: tries first in each cell its colour in `picture` (a
+  // dense colour per cell, kept by the caller), so that a search guided by
+  // a known solution meets it at once and then the solutions nearest it.
+  void FollowPicture(const std::vector<int>& picture) { follow_ = &picture; }
   // Calls visit with the grid holding each solution (every cell decided);
   // visit returns false when no more are wanted. The grid must be
   // propagated, without a contradiction, when Run starts.
@@ -66,4 +70,5 @@ class GuessSearch {
   CellChoice cellChoice_;
   std::mt19937* jitter_;
   std::vector<Guess> guesses_;
+  const std::vector<int>* follow_ = nullptr;
 };

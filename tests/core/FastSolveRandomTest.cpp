@@ -293,7 +293,7 @@ void CompareTakingTurns(const RandomPuzzle& p, const std::vector<Grid>& referenc
 
 // What the comparisons covered.
 struct Tally {
-  int Compared = 0, OverBudget = 0, WithoutSolution = 0, Several = 0, Restarted = 0;
+  int Compared = 0, OverBudget = 0, WithoutSolution = 0, Several = 0, Restarted = 0, Projected = 0;
 };
 
 // The fast engine's solutions and status against the backtracking's, with
@@ -314,33 +314,43 @@ void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round
   // per cell): the defaults, the SAT search alone, each search alone, and
   // each with a budget so small that the searches after it take over once
   // it gave some solutions (which they must not give again).
+  // The projection search (then on every grid) gets steps, and the search
+  // guided by its solution line solutions per cell: none, so that the SAT
+  // search goes on at once from the one solution, or enough for all.
   struct Budgets {
     std::uint64_t Plain;
     std::uint64_t Probing;
     std::uint64_t Restarted = 0;
+    std::uint64_t ProjectionSteps = 0;
+    std::uint64_t Guided = 0;
   };
   const FastOptions defaults;
-  bool restarted = false;
+  bool restarted = false, projected = false;
   for (const Budgets budgets :
        {Budgets{defaults.GuessLinesPerCell, defaults.ProbingGuessLinesPerCell}, Budgets{0, 0},
         Budgets{1, 0}, Budgets{1, 1000}, Budgets{0, 1000}, Budgets{0, 1}, Budgets{0, 0, 1000},
-        Budgets{0, 0, 3}}) {
-    const std::string guessBudget = std::to_string(budgets.Plain) + "/" +
-                                    std::to_string(budgets.Probing) + "/" +
-                                    std::to_string(budgets.Restarted);
+        Budgets{0, 0, 3}, Budgets{0, 0, 0, 2000, 0}, Budgets{0, 0, 0, 2000, 1000}}) {
+    const std::string guessBudget =
+        std::to_string(budgets.Plain) + "/" + std::to_string(budgets.Probing) + "/" +
+        std::to_string(budgets.Restarted) + "/" + std::to_string(budgets.ProjectionSteps) + "/" +
+        std::to_string(budgets.Guided);
     FastOptions options;
     options.MaxSolutions = limit;
     options.GuessLinesPerCell = budgets.Plain;
     options.ProbingGuessLinesPerCell = budgets.Probing;
     options.RestartLinesPerCell = budgets.Restarted;
-    if (budgets.Restarted > 0) {
+    options.ProjectionSteps = budgets.ProjectionSteps;
+    options.GuidedLinesPerCell = budgets.Guided;
+    if (budgets.Restarted > 0 || budgets.ProjectionSteps > 0) {
       options.ProbingGuessMaxCells = 0;
       options.RestartMaxColors = 128;
       options.RestartFirstRunLinesPerCell = 1;
       options.RestartSeed = static_cast<std::uint32_t>(round);
+      options.ProjectionSeed = static_cast<std::uint32_t>(round);
     }
     const FastResult result = SolveFast(puzzle, options);
     restarted = restarted || result.SearchRestarts > 0;
+    projected = projected || result.ProjectionFound;
     std::vector<Grid> found;
     for (const ByteGrid& s : result.Solutions) {
       Grid g;
@@ -373,6 +383,7 @@ void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round
           p, reference.Solutions, limit, conflicts,
           "round " + std::to_string(round) + ", turns of " + std::to_string(conflicts));
   tally.Restarted += restarted;
+  tally.Projected += projected;
   tally.WithoutSolution += reference.Solutions.empty();
   tally.Several += reference.Solutions.size() >= 2;
 }
@@ -389,9 +400,11 @@ TEST(FastSolveRandom, AgreesWithBacktrackingOverRows) {
   EXPECT_GT(tally.Several, count / 50);
   EXPECT_LT(tally.OverBudget, count / 50 + 1);
   EXPECT_GT(tally.Restarted, 0);
+  EXPECT_GT(tally.Projected, 0);
   RecordProperty("compared", tally.Compared);
   RecordProperty("over_budget", tally.OverBudget);
   RecordProperty("restarted", tally.Restarted);
+  RecordProperty("projected", tally.Projected);
 }
 
 // The restarted probing search alone, on puzzles of two or three colours,
