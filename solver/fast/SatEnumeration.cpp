@@ -45,6 +45,9 @@ SatEnumeration EnumerateBySat(const FastLines& lines, const GridState& grid,
   SatEnumeration result;
   SatSearch search(lines, grid);
   for (const std::vector<int>& old : given) search.Block(old);
+  // The search by guessing that gave solutions gave up before the next:
+  // it is looked for next to the last.
+  if (!given.empty()) search.Prefer(given.back());
   const std::vector<CellMap> symmetries = ClueSymmetries(lines, grid);
   GridState symmetricGrid = grid;  // outlives the search that refers to it
   std::unique_ptr<SatSearch> symmetric;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cadical.hpp>
 #include <cstdint>
+#include <utility>
 
 #include "solver/fast/LineAutomaton.h"
 
@@ -139,6 +140,35 @@ void SatSearch::EncodeLine(bool isRow, int line) {
       }
     }
   }
+  // The clauses above tie a colour to the state only once the state is
+  // known exactly. A colour also bounds the states before and after its
+  // cell to those that can read it and those reading it leads to: a cell
+  // of the last clue's colour then puts every later cell past the clues
+  // of other colours, without the solver pinning a state first.
+  for (ColorSet rest = ColorsOfLine(lines_.Clues(isRow, line)); rest != 0; rest &= rest - 1) {
+    const int color = LowestBit(rest);
+    std::vector<std::uint8_t> reads(states, 0), leadsTo(states, 0);
+    for (int q = 0; q < states; ++q)
+      if (const int next = automaton.Next(q, color); next != LineAutomaton::kNone) {
+        reads[q] = 1;
+        leadsTo[next] = 1;
+      }
+    for (int i = 0; i < n; ++i) {
+      if (!(cells[i] & ColorBit(color))) continue;
+      const int cell = grid_.CellOf(isRow, line, i);
+      if (!firstVar_[cell]) continue;
+      const int holds = CellLiteral(cell, color);
+      for (const auto& [position, allowed] : {std::pair{i, &reads}, std::pair{i + 1, &leadsTo}})
+        for (int a = 0; a < states; ++a) {
+          if ((*allowed)[a]) continue;
+          int b = a;
+          while (b + 1 < states && !(*allowed)[b + 1]) ++b;
+          AddClause({-holds, Negated(at(position, a)), at(position, b + 1)});
+          a = b;
+        }
+    }
+  }
+  encodedLines_.push_back({isRow, line, automaton, std::move(reached)});
 }
 
 SatSearch::Outcome SatSearch::Next(std::vector<int>& solution,
@@ -185,6 +215,33 @@ void SatSearch::RequireSymmetry(const std::vector<int>& map) {
       else if (const int other = CellLiteral(image, color))
         AddClause({-own, other});
     }
+  }
+}
+
+void SatSearch::Prefer(const std::vector<int>& solution) {
+  for (int cell = 0; cell < grid_.CellCount(); ++cell) {
+    if (!firstVar_[cell]) continue;
+    for (ColorSet rest = grid_.At(cell); rest != 0; rest &= rest - 1) {
+      const int color = LowestBit(rest);
+      const int literal = CellLiteral(cell, color);
+      solver_->phase(color == solution[cell] ? literal : -literal);
+    }
+  }
+  // The states of each line's run over the solution; a line the solution
+  // does not fill (a guess at one) keeps the solver's phases.
+  for (const EncodedLine& encoded : encodedLines_) {
+    const int n = lines_.Length(encoded.IsRow), width = encoded.Automaton.StateCount() + 1;
+    std::vector<int> states(n + 1, LineAutomaton::kNone);
+    states[0] = 0;
+    for (int i = 0; i < n && states[i] != LineAutomaton::kNone; ++i)
+      states[i + 1] =
+          encoded.Automaton.Next(states[i], solution[grid_.CellOf(encoded.IsRow, encoded.Line, i)]);
+    if (states[n] != encoded.Automaton.Accepting()) continue;
+    for (int i = 0; i <= n; ++i)
+      for (int q = 0; q < width; ++q) {
+        const int literal = encoded.Reached[i * width + q];
+        if (literal != 0 && literal != kTrue) solver_->phase(q <= states[i] ? literal : -literal);
+      }
   }
 }
 

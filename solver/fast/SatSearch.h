@@ -6,6 +6,7 @@
 
 #include "model/Matrix.h"
 #include "solver/fast/GridState.h"
+#include "solver/fast/LineAutomaton.h"
 
 namespace CaDiCaL {
 class Solver;
@@ -38,6 +39,11 @@ class SatSearch {
   // Allows only solutions that the map of cells onto cells (cell -> map[cell])
   // leaves as they are.
   void RequireSymmetry(const std::vector<int>& map);
+  // Makes the solver try first the values of a known solution (the dense
+  // colour of every cell, within the domains): another solution is most
+  // often a small change of one, and the solver's own phases after a
+  // solution it found are the same.
+  void Prefer(const std::vector<int>& solution);
   std::uint64_t Calls() const { return calls_; }
 
  private:
@@ -55,6 +61,15 @@ class SatSearch {
   const GridState& grid_;
   std::unique_ptr<CaDiCaL::Solver> solver_;
   std::vector<int> firstVar_;  // per cell, 0 when decided
+  // Per open line (rows, then columns): its automaton and the literals
+  // "the state at position i is q or later", at [i * (states + 1) + q].
+  struct EncodedLine {
+    bool IsRow;
+    int Line;
+    LineAutomaton Automaton;
+    std::vector<int> Reached;
+  };
+  std::vector<EncodedLine> encodedLines_;
   int nextVar_ = 1;
   bool exhausted_ = false;
   std::uint64_t calls_ = 0;

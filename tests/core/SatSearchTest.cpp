@@ -84,4 +84,25 @@ TEST(SatSearch, KeepsOnlySymmetricSolutions) {
   turned.RequireSymmetry({3, 2, 1, 0});
   EXPECT_EQ(All(turned).size(), 2u);
 }
+TEST(SatSearch, PreferringAPictureChangesOnlyTheOrderOfTheSolutions) {
+  // One cell per row and column: the six permutations of three.
+  const FastLines lines = *ReadFastLines(MakePuzzle({"1", "1", "1"}, {"1", "1", "1"})).Lines;
+  const GridState open = OpenGrid(lines);
+  SatSearch plain(lines, open);
+  std::vector<std::vector<int>> solutions = All(plain);
+  std::sort(solutions.begin(), solutions.end());
+  ASSERT_EQ(solutions.size(), 6u);
+  // Each solution, a picture that fills some lines only, and one with
+  // every cell coloured.
+  std::vector<std::vector<int>> preferred = solutions;
+  preferred.push_back({1, 1, 0, 0, 0, 0, 0, 0, 1});
+  preferred.push_back(std::vector<int>(9, 1));
+  for (const std::vector<int>& picture : preferred) {
+    SatSearch search(lines, open);
+    search.Prefer(picture);
+    std::vector<std::vector<int>> found = All(search);
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, solutions);
+  }
+}
 }  // namespace
