@@ -42,6 +42,14 @@ class SolutionSink {
   FastResult& result_;
 };
 
+// The share of the grid's cells the clues fill.
+double FilledShare(const FastLines& lines) {
+  std::uint64_t filled = 0;
+  for (const ClueLine& clues : lines.RowClues)
+    for (const FastClue& clue : clues) filled += static_cast<std::uint64_t>(clue.Length);
+  return static_cast<double>(filled) / (static_cast<double>(lines.Rows) * lines.Cols);
+}
+
 FastStatus StatusAfterSearch(bool stopped, const FastResult& result, bool wantMore) {
   if (stopped) return FastStatus::Cancelled;
   if (result.SolutionCount == 0) return FastStatus::None;
@@ -104,31 +112,32 @@ void Enumerate(const FastLines& lines, GridState& grid, Propagator& propagator,
   // Where the searches by guessing found nothing on a large grid that
   // probing left at least half open, the projection search looks for a
   // first solution, and a search guided by it for more (the SAT search then
-  // goes on with the rest). It comes before the restarted search, which
-  // finds the sparsest pictures sooner but the others much later.
+  // goes on with the rest).
   const bool halfOpen = grid.OpenCount() * 2 >= grid.CellCount();
-  if (guessed == GuessSearch::Outcome::GaveUp && given.empty() && halfOpen &&
-      grid.CellCount() > options.ProbingGuessMaxCells && options.ProjectionSteps > 0) {
+  const auto project = [&] {
+    if (guessed != GuessSearch::Outcome::GaveUp || !given.empty() || !halfOpen ||
+        grid.CellCount() <= options.ProbingGuessMaxCells || options.ProjectionSteps == 0)
+      return;
     std::mt19937 random(options.ProjectionSeed);
     ProjectionSearch projection(lines, grid);
     foundOutside = projection.Run(options.ProjectionSteps, random, options.ShouldStop);
     result.ProjectionSteps = projection.Steps();
     if (foundOutside && !MeetsClues(lines, *foundOutside)) foundOutside.reset();
     result.ProjectionFound = foundOutside.has_value();
-    if (foundOutside) {
-      guessed = GuessSearch::Outcome::Enough;
-      if (give(*foundOutside)) {
-        GuessSearch guided(grid, propagator, options.GuidedLinesPerCell * cells,
-                           GuessSearch::CellChoice::FirstOpen);
-        guided.FollowPicture(*foundOutside);
-        guessed = guided.Run(visit);
-      }
+    if (!foundOutside) return;
+    guessed = GuessSearch::Outcome::Enough;
+    if (give(*foundOutside)) {
+      GuessSearch guided(grid, propagator, options.GuidedLinesPerCell * cells,
+                         GuessSearch::CellChoice::FirstOpen);
+      guided.FollowPicture(*foundOutside);
+      guessed = guided.Run(visit);
     }
-  }
-
+  };
   const bool fewColors = lines.PuzzleColor.size() <= options.RestartMaxColors;
-  if (probingSearchDue() && fewColors && grid.CellCount() > options.ProbingGuessMaxCells &&
-      options.RestartLinesPerCell > 0) {
+  const auto restart = [&] {
+    if (!probingSearchDue() || !fewColors || grid.CellCount() <= options.ProbingGuessMaxCells ||
+        options.RestartLinesPerCell == 0)
+      return;
     const RestartOutcome restarted =
         SearchWithRestarts(grid, propagator,
                            RestartBudget{options.RestartFirstRunLinesPerCell * cells,
@@ -136,6 +145,16 @@ void Enumerate(const FastLines& lines, GridState& grid, Propagator& propagator,
                            options.RestartSeed, visit);
     guessed = restarted.Outcome;
     result.SearchRestarts = restarted.Runs;
+  };
+  // The restarted search finds the sparsest pictures soon but the denser
+  // ones much later, where the projection search is quicker: whichever
+  // suits the picture's share of filled cells goes first.
+  if (FilledShare(lines) < options.RestartFirstBelowFilledShare) {
+    restart();
+    project();
+  } else {
+    project();
+    restart();
   }
   result.LinesSolved = propagator.LinesSolved();
   if (guessed != GuessSearch::Outcome::GaveUp) {

@@ -64,7 +64,8 @@ struct FastOptions {
   std::uint64_t RestartFirstRunLinesPerCell = 50;
   std::uint32_t RestartSeed = 1;
   // On grids larger than ProbingGuessMaxCells that probing left at least
-  // half open, when guessing found nothing, before the restarted search:
+  // half open, when guessing found nothing (see below for its place
+  // beside the restarted search):
   // steps of the projection search for a first solution (see
   // ProjectionSearch.h; 0: none) and the seed of its random weights; then
   // line solutions per cell for a search guided by that solution that looks
@@ -72,6 +73,9 @@ struct FastOptions {
   std::uint64_t ProjectionSteps = 5000;
   std::uint32_t ProjectionSeed = 1;
   std::uint64_t GuidedLinesPerCell = 50;
+  // Below this share of cells filled by the clues the restarted search
+  // comes before the projection search, which otherwise goes first.
+  double RestartFirstBelowFilledShare = 0.4;
 };
 
 struct FastResult {

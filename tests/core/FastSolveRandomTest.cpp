@@ -317,23 +317,26 @@ void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round
   // The projection search (then on every grid) gets steps, and the search
   // guided by its solution line solutions per cell: none, so that the SAT
   // search goes on at once from the one solution, or enough for all.
+  // With both the restarted and the projection search, either goes first.
   struct Budgets {
     std::uint64_t Plain;
     std::uint64_t Probing;
     std::uint64_t Restarted = 0;
     std::uint64_t ProjectionSteps = 0;
     std::uint64_t Guided = 0;
+    bool RestartFirst = false;
   };
   const FastOptions defaults;
   bool restarted = false, projected = false;
   for (const Budgets budgets :
        {Budgets{defaults.GuessLinesPerCell, defaults.ProbingGuessLinesPerCell}, Budgets{0, 0},
         Budgets{1, 0}, Budgets{1, 1000}, Budgets{0, 1000}, Budgets{0, 1}, Budgets{0, 0, 1000},
-        Budgets{0, 0, 3}, Budgets{0, 0, 0, 2000, 0}, Budgets{0, 0, 0, 2000, 1000}}) {
+        Budgets{0, 0, 3}, Budgets{0, 0, 0, 2000, 0}, Budgets{0, 0, 0, 2000, 1000},
+        Budgets{0, 0, 3, 2000, 1000, false}, Budgets{0, 0, 3, 2000, 1000, true}}) {
     const std::string guessBudget =
         std::to_string(budgets.Plain) + "/" + std::to_string(budgets.Probing) + "/" +
         std::to_string(budgets.Restarted) + "/" + std::to_string(budgets.ProjectionSteps) + "/" +
-        std::to_string(budgets.Guided);
+        std::to_string(budgets.Guided) + (budgets.RestartFirst ? ", restarts first" : "");
     FastOptions options;
     options.MaxSolutions = limit;
     options.GuessLinesPerCell = budgets.Plain;
@@ -347,6 +350,8 @@ void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round
       options.RestartFirstRunLinesPerCell = 1;
       options.RestartSeed = static_cast<std::uint32_t>(round);
       options.ProjectionSeed = static_cast<std::uint32_t>(round);
+      // Shares of filled cells lie in 0..1.
+      options.RestartFirstBelowFilledShare = budgets.RestartFirst ? 2.0 : 0.0;
     }
     const FastResult result = SolveFast(puzzle, options);
     restarted = restarted || result.SearchRestarts > 0;
