@@ -258,8 +258,7 @@ void MainWindow::PaintLinesNow(const std::vector<std::uint8_t>& rowFlags,
   };
   const int flagRows = std::min(rows, int(rowFlags.size()));
   const int flagCols = std::min(cols, int(colFlags.size()));
-  int flaggedCols = 0;
-  ForEachFlag(colFlags.data(), flagCols, [&](int) { ++flaggedCols; });
+  const auto flaggedCols = std::count(colFlags.begin(), colFlags.begin() + flagCols, 1);
   if (flagCols == cols && flaggedCols * 8 > cols) {
     for (int r = 0; r < rows; ++r)
       paintRow(r, r < flagRows && rowFlags[r] ? nullptr : colFlags.data());
