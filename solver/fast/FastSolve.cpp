@@ -5,6 +5,7 @@
 
 #include "solver/fast/GridState.h"
 #include "solver/fast/GuessSearch.h"
+#include "solver/fast/NearMissRepair.h"
 #include "solver/fast/Prober.h"
 #include "solver/fast/ProjectionSearch.h"
 #include "solver/fast/Propagator.h"
@@ -119,9 +120,20 @@ void Enumerate(const FastLines& lines, GridState& grid, Propagator& propagator,
         grid.CellCount() <= options.ProbingGuessMaxCells || options.ProjectionSteps == 0)
       return;
     std::mt19937 random(options.ProjectionSeed);
-    ProjectionSearch projection(lines, grid);
-    foundOutside = projection.Run(options.ProjectionSteps, random, options.ShouldStop);
+    ProjectionSearch projection(lines, grid, options.ProjectionStallSteps);
+    NearMissRepair repair(lines, grid);
+    const auto repairNearMiss = [&](const std::vector<int>& picture,
+                                    const std::vector<int>& differing) {
+      auto repaired = repair.Repair(picture, differing, options.ShouldStop);
+      result.RepairFound = repaired.has_value();
+      return repaired;
+    };
+    foundOutside =
+        projection.Run(options.ProjectionSteps, random, options.ShouldStop,
+                       options.RepairNearMisses ? ProjectionSearch::NearMissHandler(repairNearMiss)
+                                                : ProjectionSearch::NearMissHandler());
     result.ProjectionSteps = projection.Steps();
+    result.NearMissRepairs = repair.Attempts();
     if (foundOutside && !MeetsClues(lines, *foundOutside)) foundOutside.reset();
     result.ProjectionFound = foundOutside.has_value();
     if (!foundOutside) return;

@@ -72,6 +72,12 @@ struct FastOptions {
   // for the next ones before the SAT search.
   std::uint64_t ProjectionSteps = 5000;
   std::uint32_t ProjectionSeed = 1;
+  // Steps without a nearer miss after which the projection search hands
+  // its nearest miss to a repair by the SAT search (see NearMissRepair.h),
+  // when RepairNearMisses, and else or when that fails starts afresh from
+  // new random weights.
+  std::uint64_t ProjectionStallSteps = 400;
+  bool RepairNearMisses = true;
   std::uint64_t GuidedLinesPerCell = 50;
   // Below this share of cells filled by the clues the restarted search
   // comes before the projection search, which otherwise goes first.
@@ -99,6 +105,8 @@ struct FastResult {
   std::uint64_t SearchRestarts = 0;   // runs of the restarted probing search
   std::uint64_t ProjectionSteps = 0;  // steps of the projection search
   bool ProjectionFound = false;       // and whether it found a solution
+  std::uint64_t NearMissRepairs = 0;  // its near misses handed to the repair
+  bool RepairFound = false;           // and whether the repair gave that solution
 };
 
 // Solves the puzzle's clues (RowNumbers/RowColors, ColNumbers/ColColors as

@@ -4,135 +4,165 @@
 #include <limits>
 
 namespace {
-constexpr double kNone = -std::numeric_limits<double>::infinity();
+constexpr float kNone = -std::numeric_limits<float>::infinity();
 // A small step keeps the weights from swinging between two pictures; the
-// noise, every kNoiseEvery steps, is small against the step's unit of one.
-constexpr double kBeta = 0.1;
-constexpr double kNoise = 0.05;
+// noise, every kNoiseEvery steps, is small against the step's unit of one
+// (larger noise, or a larger step, kept random pictures of six colours
+// hundreds of cells from a solution).
+constexpr float kBeta = 0.1f;
+constexpr float kNoise = 0.05f;
 constexpr std::uint64_t kNoiseEvery = 50;
 constexpr std::uint64_t kStepsPerStopCheck = 16;
 }  // namespace
 
-ProjectionSearch::ProjectionSearch(const FastLines& lines, const GridState& grid)
-    : lines_(lines), grid_(grid), colorCount_(static_cast<int>(lines.PuzzleColor.size())) {
+ProjectionSearch::ProjectionSearch(const FastLines& lines, const GridState& grid,
+                                   std::uint64_t stallSteps)
+    : lines_(lines),
+      grid_(grid),
+      colorCount_(static_cast<int>(lines.PuzzleColor.size())),
+      stallSteps_(stallSteps) {
   for (int id = 0; id < lines.Rows + lines.Cols; ++id) {
     const bool isRow = id < lines.Rows;
-    std::vector<int> colors{0};
-    for (const FastClue& clue : lines.Clues(isRow, isRow ? id : id - lines.Rows))
-      if (std::find(colors.begin(), colors.end(), clue.Color) == colors.end())
-        colors.push_back(clue.Color);
-    lineColors_.push_back(colors);
+    const int line = isRow ? id : id - lines.Rows;
+    const ClueLine& clues = lines.Clues(isRow, line);
+    LineTable table;
+    table.First = grid.CellOf(isRow, line, 0);
+    table.Step = isRow ? 1 : grid.Cols();
+    table.Length = lines.Length(isRow);
+    table.Colors = {0};
+    for (const FastClue& clue : clues)
+      if (std::find(table.Colors.begin(), table.Colors.end(), clue.Color) == table.Colors.end())
+        table.Colors.push_back(clue.Color);
+    const int n = table.Length, m = static_cast<int>(clues.size());
+    for (int k = 0; k < m; ++k) {
+      table.ClueColor.push_back(
+          static_cast<int>(std::find(table.Colors.begin(), table.Colors.end(), clues[k].Color) -
+                           table.Colors.begin()));
+      table.GapBefore.push_back(k > 0 && clues[k - 1].Color == clues[k].Color);
+      table.Lengths.push_back(clues[k].Length);
+    }
+    table.MinEnd.assign(m + 1, 0);
+    table.MaxEnd.assign(m + 1, n);
+    for (int k = 0; k < m; ++k)
+      table.MinEnd[k + 1] = table.MinEnd[k] + table.GapBefore[k] + clues[k].Length;
+    for (int k = m - 1; k >= 0; --k)
+      table.MaxEnd[k] =
+          table.MaxEnd[k + 1] - clues[k].Length - (k + 1 < m ? table.GapBefore[k + 1] : 0);
+    const std::size_t width = static_cast<std::size_t>(n) + 1;
+    table.RefusedBefore.assign(table.Colors.size() * width, 0);
+    for (std::size_t c = 0; c < table.Colors.size(); ++c) {
+      int* refused = &table.RefusedBefore[c * width];
+      for (int i = 0; i < n; ++i) {
+        const bool allowed = ((grid.At(table.First + i * table.Step) >> table.Colors[c]) & 1) != 0;
+        refused[i + 1] = refused[i] + (allowed ? 0 : 1);
+      }
+    }
+    tables_.push_back(std::move(table));
   }
 }
 
-bool ProjectionSearch::NearestInLine(bool isRow, int line, const std::vector<double>& weights,
+bool ProjectionSearch::NearestInLine(const LineTable& table, const std::vector<float>& weights,
                                      std::vector<int>& picture) {
-  const ClueLine& clues = lines_.Clues(isRow, line);
-  const int n = lines_.Length(isRow);
-  const int m = static_cast<int>(clues.size());
-  const int first = grid_.CellOf(isRow, line, 0);
-  const int step = isRow ? 1 : grid_.Cols();
+  const int n = table.Length;
+  const int m = static_cast<int>(table.Lengths.size());
   const std::size_t width = static_cast<std::size_t>(n) + 1;
-  // Per colour of the line (background first): the weight of cells [0, i)
-  // in it, and how many of them may not take it.
-  const std::vector<int>& colors = lineColors_[isRow ? line : lines_.Rows + line];
-  weightBefore_.resize(colors.size() * width);
-  refusedBefore_.resize(weightBefore_.size());
-  for (std::size_t c = 0; c < colors.size(); ++c) {
-    double* weight = &weightBefore_[c * width];
-    int* refused = &refusedBefore_[c * width];
+  // Per colour of the line: the weight of cells [0, i) in it (a cell that
+  // may not take it adds anything: span below refuses the whole stretch).
+  const std::size_t colors = table.Colors.size();
+  weightBefore_.resize(colors * width);
+  for (std::size_t c = 0; c < colors; ++c) {
+    float* weight = &weightBefore_[c * width];
+    const float* source = &weights[static_cast<std::size_t>(table.First) * colorCount_ +
+                                   static_cast<std::size_t>(table.Colors[c])];
+    const std::size_t stride = static_cast<std::size_t>(table.Step) * colorCount_;
     weight[0] = 0;
-    refused[0] = 0;
-    for (int i = 0, cell = first; i < n; ++i, cell += step) {
-      const bool allowed = ((grid_.At(cell) >> colors[c]) & 1) != 0;
-      weight[i + 1] =
-          weight[i] +
-          (allowed ? weights[static_cast<std::size_t>(cell) * colorCount_ + colors[c]] : 0.0);
-      refused[i + 1] = refused[i] + (allowed ? 0 : 1);
-    }
+    for (int i = 0; i < n; ++i) weight[i + 1] = weight[i] + source[i * stride];
   }
   // Cells [s, e) all in the line's colour c: their weight, or kNone.
   const auto span = [&](int c, int s, int e) {
-    return refusedBefore_[c * width + e] > refusedBefore_[c * width + s]
+    const std::size_t base = static_cast<std::size_t>(c) * width;
+    return table.RefusedBefore[base + e] > table.RefusedBefore[base + s]
                ? kNone
-               : weightBefore_[c * width + e] - weightBefore_[c * width + s];
+               : weightBefore_[base + e] - weightBefore_[base + s];
   };
-  const auto sameColorAsNext = [&](int k) {
-    return k + 1 < m && clues[k].Color == clues[k + 1].Color;
-  };
-  // Clues 0..k-1 can fill cells [0, i) only for i in [minEnd[k], maxEnd[k]].
-  minEnd_.resize(m + 1);
-  maxEnd_.resize(m + 1);
-  clueColor_.resize(m);
-  minEnd_[0] = 0;
-  for (int k = 0; k < m; ++k) {
-    minEnd_[k + 1] = minEnd_[k] + (k > 0 && sameColorAsNext(k - 1) ? 1 : 0) + clues[k].Length;
-    clueColor_[k] =
-        static_cast<int>(std::find(colors.begin(), colors.end(), clues[k].Color) - colors.begin());
-  }
-  maxEnd_[m] = n;
-  for (int k = m - 1; k >= 0; --k)
-    maxEnd_[k] = maxEnd_[k + 1] - clues[k].Length - (sameColorAsNext(k) ? 1 : 0);
 
   // best[k][i]: the heaviest filling of cells [0, i) with clues 0..k-1;
   // endsBlock[k][i]: whether it ends with clue k-1 (else with background).
-  best_.assign(static_cast<std::size_t>(m + 1) * width, kNone);
-  endsBlock_.assign(best_.size(), 0);
+  best_.resize(static_cast<std::size_t>(m + 1) * width);
+  endsBlock_.resize(best_.size());
   const auto at = [&](int k, int i) { return static_cast<std::size_t>(k) * width + i; };
-  best_[at(0, 0)] = 0;
-  for (int k = 0; k <= m; ++k)
-    for (int i = std::max(minEnd_[k], 1); i <= maxEnd_[k]; ++i) {
-      double value = best_[at(k, i - 1)] + span(0, i - 1, i);
+  // best[k][i] where clues 0..k-1 can end at i (written before), else kNone.
+  const auto earlier = [&](int k, int i) {
+    return i >= table.MinEnd[k] && i <= table.MaxEnd[k] ? best_[at(k, i)] : kNone;
+  };
+  for (int k = 0; k <= m; ++k) {
+    // Left of its first end the row stays unread; the one before is read
+    // as the start of the band.
+    const int lo = table.MinEnd[k], hi = table.MaxEnd[k];
+    if (lo > 0) best_[at(k, lo - 1)] = kNone;
+    if (k == 0) best_[at(0, 0)] = 0;
+    for (int i = std::max(lo, 1); i <= hi; ++i) {
+      float value = best_[at(k, i - 1)] + span(0, i - 1, i);
+      std::uint8_t block = 0;
       if (k > 0) {
-        const int s = i - clues[k - 1].Length;
+        const int s = i - table.Lengths[k - 1];
         // A clue of the same colour before it needs a background cell between.
-        const double ahead = k > 1 && sameColorAsNext(k - 2)
-                                 ? (s >= 1 ? best_[at(k - 1, s - 1)] + span(0, s - 1, s) : kNone)
-                                 : best_[at(k - 1, s)];
-        const double block = ahead + span(clueColor_[k - 1], s, i);
-        if (block > value) {
-          value = block;
-          endsBlock_[at(k, i)] = 1;
+        const float ahead =
+            table.GapBefore[k - 1] ? earlier(k - 1, s - 1) + span(0, s - 1, s) : earlier(k - 1, s);
+        const float withBlock = ahead + span(table.ClueColor[k - 1], s, i);
+        if (withBlock > value) {
+          value = withBlock;
+          block = 1;
         }
       }
       best_[at(k, i)] = value;
+      endsBlock_[at(k, i)] = block;
     }
+  }
   if (best_[at(m, n)] == kNone) return false;
 
   // Back from the end: a background cell or a whole clue at a time.
-  const auto cell = [&](int i) { return first + i * step; };
+  const auto cell = [&](int i) { return table.First + i * table.Step; };
   for (int i = n, k = m; i > 0;) {
     if (!endsBlock_[at(k, i)]) {
       picture[cell(--i)] = 0;
       continue;
     }
-    const FastClue& clue = clues[k - 1];
-    for (int j = i - clue.Length; j < i; ++j) picture[cell(j)] = clue.Color;
-    i -= clue.Length;
+    const int color = table.Colors[table.ClueColor[k - 1]];
+    for (int j = i - table.Lengths[k - 1]; j < i; ++j) picture[cell(j)] = color;
+    i -= table.Lengths[k - 1];
+    if (table.GapBefore[k - 1]) picture[cell(--i)] = 0;
     --k;
-    if (k > 0 && sameColorAsNext(k - 1)) picture[cell(--i)] = 0;
   }
   return true;
 }
 
-bool ProjectionSearch::Nearest(bool rows, const std::vector<double>& weights,
+bool ProjectionSearch::Nearest(bool rows, const std::vector<float>& weights,
                                std::vector<int>& picture) {
-  for (int line = 0; line < (rows ? lines_.Rows : lines_.Cols); ++line)
-    if (!NearestInLine(rows, line, weights, picture)) return false;
+  const std::size_t begin = rows ? 0 : static_cast<std::size_t>(lines_.Rows);
+  const std::size_t end = rows ? begin + lines_.Rows : tables_.size();
+  for (std::size_t id = begin; id < end; ++id)
+    if (!NearestInLine(tables_[id], weights, picture)) return false;
   return true;
 }
 
 std::optional<std::vector<int>> ProjectionSearch::Run(std::uint64_t maxSteps, std::mt19937& random,
-                                                      const std::function<bool()>& shouldStop) {
+                                                      const std::function<bool()>& shouldStop,
+                                                      const NearMissHandler& onStall) {
   const int cells = grid_.CellCount();
   const auto index = [&](int cell, int color) {
     return static_cast<std::size_t>(cell) * colorCount_ + color;
   };
-  std::vector<double> x(static_cast<std::size_t>(cells) * colorCount_), reflected(x.size());
-  std::uniform_real_distribution<double> unit(0, 1);
-  for (double& w : x) w = unit(random);
-  std::normal_distribution<double> noise(0, kNoise);
+  std::vector<float> x(static_cast<std::size_t>(cells) * colorCount_), reflected(x.size());
+  std::uniform_real_distribution<float> unit(0, 1);
+  std::normal_distribution<float> noise(0, kNoise);
+  const auto randomise = [&] {
+    for (float& w : x) w = unit(random);
+  };
+  randomise();
   std::vector<int> byCols(cells), byRows(cells);
+  nearMissDifferences_ = cells + 1;
+  std::uint64_t nearMissStep = 0;
   for (std::uint64_t step = 0; step < maxSteps; ++step) {
     ++steps_;
     if (step % kStepsPerStopCheck == 0 && shouldStop && shouldStop()) return std::nullopt;
@@ -141,13 +171,31 @@ std::optional<std::vector<int>> ProjectionSearch::Run(std::uint64_t maxSteps, st
     for (std::size_t i = 0; i < x.size(); ++i) reflected[i] = -x[i];
     for (int cell = 0; cell < cells; ++cell) reflected[index(cell, byCols[cell])] += 2;
     if (!Nearest(true, reflected, byRows)) return std::nullopt;
-    if (byRows == byCols) return byRows;
+    int differences = 0;
     for (int cell = 0; cell < cells; ++cell) {
+      if (byRows[cell] == byCols[cell]) continue;
+      ++differences;
       x[index(cell, byRows[cell])] += kBeta;
       x[index(cell, byCols[cell])] -= kBeta;
     }
+    if (differences == 0) return byRows;
+    if (differences < nearMissDifferences_) {
+      nearMissDifferences_ = differences;
+      nearMissStep = step;
+      nearMiss_ = byRows;
+      nearMissDiffering_.clear();
+      for (int cell = 0; cell < cells; ++cell)
+        if (byRows[cell] != byCols[cell]) nearMissDiffering_.push_back(cell);
+    } else if (step - nearMissStep >= stallSteps_) {
+      if (onStall)
+        if (auto solution = onStall(nearMiss_, nearMissDiffering_)) return solution;
+      ++restarts_;
+      randomise();
+      nearMissDifferences_ = cells + 1;
+      nearMissStep = step;
+    }
     if (step % kNoiseEvery == kNoiseEvery - 1)
-      for (double& w : x) w += noise(random);
+      for (float& w : x) w += noise(random);
   }
   return std::nullopt;
 }

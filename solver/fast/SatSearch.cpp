@@ -180,9 +180,14 @@ SatSearch::Outcome SatSearch::Next(std::vector<int>& solution,
   if (conflicts >= 0)
     solver_->limit("conflicts", static_cast<int>(std::min<std::int64_t>(conflicts, INT32_MAX)));
   ++calls_;
+  for (const auto& [cell, literal] : assumed_) solver_->assume(literal);
+  lastAssumed_ = std::move(assumed_);
+  assumed_.clear();
   const int result = solver_->solve();
   solver_->disconnect_terminator();
   if (result == 20) {
+    const auto failed = [&](const std::pair<int, int>& a) { return solver_->failed(a.second); };
+    if (std::any_of(lastAssumed_.begin(), lastAssumed_.end(), failed)) return Outcome::Refuted;
     exhausted_ = true;
     return Outcome::Exhausted;
   }
@@ -259,4 +264,19 @@ void SatSearch::Block(const std::vector<int>& chosen) {
   solver_->add(0);
   // Nothing open: the one solution there is was just given.
   if (!open) exhausted_ = true;
+}
+
+void SatSearch::Assume(const std::vector<int>& cells, const std::vector<int>& picture) {
+  for (const int cell : cells)
+    // A decided cell holds or not already; a colour outside the domain is
+    // left to the search.
+    if (firstVar_[cell] && (grid_.At(cell) & ColorBit(picture[cell])))
+      assumed_.emplace_back(cell, CellLiteral(cell, picture[cell]));
+}
+
+std::vector<int> SatSearch::FailedAssumptions() const {
+  std::vector<int> cells;
+  for (const auto& [cell, literal] : lastAssumed_)
+    if (solver_->failed(literal)) cells.push_back(cell);
+  return cells;
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/Matrix.h"
@@ -22,8 +23,10 @@ class SatSearch {
   // A literal that always holds (a clause with it is left out); 0 stands
   // for one that never does.
   static constexpr int kTrue = INT32_MAX;
-  // OutOfConflicts: the conflict budget ran out first.
-  enum class Outcome { Found, Exhausted, Stopped, OutOfConflicts };
+  // OutOfConflicts: the conflict budget ran out first. Refuted: no
+  // solution keeps to the assumptions (FailedAssumptions says which of
+  // them sufficed for that), though there may be others.
+  enum class Outcome { Found, Exhausted, Stopped, OutOfConflicts, Refuted };
 
   SatSearch(const FastLines& lines, const GridState& grid);
   ~SatSearch();
@@ -44,6 +47,11 @@ class SatSearch {
   // often a small change of one, and the solver's own phases after a
   // solution it found are the same.
   void Prefer(const std::vector<int>& solution);
+  // Holds the cells to the colours of `picture` (a dense colour per cell,
+  // within the domains) for the next call of Next only.
+  void Assume(const std::vector<int>& cells, const std::vector<int>& picture);
+  // After Refuted: the assumed cells that the refutation used.
+  std::vector<int> FailedAssumptions() const;
   std::uint64_t Calls() const { return calls_; }
 
  private:
@@ -70,6 +78,8 @@ class SatSearch {
     std::vector<int> Reached;
   };
   std::vector<EncodedLine> encodedLines_;
+  std::vector<std::pair<int, int>> assumed_;  // (cell, literal) for the next call
+  std::vector<std::pair<int, int>> lastAssumed_;
   int nextVar_ = 1;
   bool exhausted_ = false;
   std::uint64_t calls_ = 0;

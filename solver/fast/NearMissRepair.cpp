@@ -1,0 +1,47 @@
+#include "solver/fast/NearMissRepair.h"
+
+#include <algorithm>
+
+NearMissRepair::NearMissRepair(const FastLines& lines, const GridState& grid, Limits limits)
+    : lines_(lines), grid_(grid), limits_(limits) {}
+
+NearMissRepair::~NearMissRepair() = default;
+
+std::optional<std::vector<int>> NearMissRepair::Repair(const std::vector<int>& nearMiss,
+                                                       const std::vector<int>& differing,
+                                                       const std::function<bool()>& shouldStop) {
+  ++attempts_;
+  if (!search_) search_ = std::make_unique<SatSearch>(lines_, grid_);
+  search_->Prefer(nearMiss);
+  const int rows = grid_.Rows(), cols = grid_.Cols(), cells = grid_.CellCount();
+  // A differing cell's neighbours most often differ from a solution too.
+  std::vector<std::uint8_t> isFree(cells, 0);
+  int freeCount = 0;
+  const auto setFree = [&](int cell) {
+    freeCount += isFree[cell] == 0;
+    isFree[cell] = 1;
+  };
+  for (const int cell : differing) {
+    const int row = cell / cols, col = cell % cols;
+    for (int r = std::max(row - 1, 0); r <= std::min(row + 1, rows - 1); ++r)
+      for (int c = std::max(col - 1, 0); c <= std::min(col + 1, cols - 1); ++c)
+        setFree(r * cols + c);
+  }
+  std::vector<int> held, solution;
+  while (freeCount <= limits_.MostFreeShare * cells) {
+    held.clear();
+    for (int cell = 0; cell < cells; ++cell)
+      if (!isFree[cell]) held.push_back(cell);
+    search_->Assume(held, nearMiss);
+    switch (search_->Next(solution, shouldStop, limits_.ConflictsPerCall)) {
+      case SatSearch::Outcome::Found:
+        return solution;
+      case SatSearch::Outcome::Refuted:
+        for (const int cell : search_->FailedAssumptions()) setFree(cell);
+        break;
+      default:  // no solution at all, stopped, or too costly
+        return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}

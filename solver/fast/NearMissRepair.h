@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "solver/fast/GridState.h"
+#include "solver/fast/SatSearch.h"
+
+// Turns a picture that meets every row's clues but differs in a few cells
+// from what the columns want (a near miss of the projection search) into a
+// solution close to it: the SAT search with every cell away from the
+// differences held to the near miss, the held cells that its refutation
+// used set free and the search run again, until a solution turns up or
+// too much of the grid is free for the attempt to stay cheap (a near miss
+// that far from every solution is not worth mending).
+class NearMissRepair {
+ public:
+  struct Limits {
+    std::int64_t ConflictsPerCall = 3000;
+    double MostFreeShare = 0.5;  // of the grid's cells
+  };
+  NearMissRepair(const FastLines& lines, const GridState& grid, Limits limits);
+  NearMissRepair(const FastLines& lines, const GridState& grid)
+      : NearMissRepair(lines, grid, Limits{}) {}
+  ~NearMissRepair();
+
+  // nearMiss: a dense colour per cell within the grid's domains;
+  // differing: the cells to set free first. A solution, or nothing (also
+  // when shouldStop asked to stop).
+  std::optional<std::vector<int>> Repair(const std::vector<int>& nearMiss,
+                                         const std::vector<int>& differing,
+                                         const std::function<bool()>& shouldStop);
+  std::uint64_t Attempts() const { return attempts_; }
+
+ private:
+  const FastLines& lines_;
+  const GridState& grid_;
+  Limits limits_;
+  std::unique_ptr<SatSearch> search_;  // built at the first attempt, kept for the next
+  std::uint64_t attempts_ = 0;
+};
