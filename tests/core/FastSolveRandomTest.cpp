@@ -293,7 +293,8 @@ void CompareTakingTurns(const RandomPuzzle& p, const std::vector<Grid>& referenc
 
 // What the comparisons covered.
 struct Tally {
-  int Compared = 0, OverBudget = 0, WithoutSolution = 0, Several = 0, Restarted = 0, Projected = 0;
+  int Compared = 0, OverBudget = 0, WithoutSolution = 0, Several = 0, Restarted = 0, Projected = 0,
+      Repaired = 0;
 };
 
 // The fast engine's solutions and status against the backtracking's, with
@@ -318,6 +319,9 @@ void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round
   // guided by its solution line solutions per cell: none, so that the SAT
   // search goes on at once from the one solution, or enough for all.
   // With both the restarted and the projection search, either goes first.
+  // The projection search stalls after StallSteps steps (the repair of its
+  // near miss by the SAT search then gives the first solution), and after
+  // a plain search that gave some solutions it must not run at all.
   struct Budgets {
     std::uint64_t Plain;
     std::uint64_t Probing;
@@ -325,18 +329,22 @@ void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round
     std::uint64_t ProjectionSteps = 0;
     std::uint64_t Guided = 0;
     bool RestartFirst = false;
+    std::uint64_t StallSteps = UINT64_MAX;
   };
   const FastOptions defaults;
-  bool restarted = false, projected = false;
+  bool restarted = false, projected = false, repaired = false;
   for (const Budgets budgets :
        {Budgets{defaults.GuessLinesPerCell, defaults.ProbingGuessLinesPerCell}, Budgets{0, 0},
         Budgets{1, 0}, Budgets{1, 1000}, Budgets{0, 1000}, Budgets{0, 1}, Budgets{0, 0, 1000},
         Budgets{0, 0, 3}, Budgets{0, 0, 0, 2000, 0}, Budgets{0, 0, 0, 2000, 1000},
-        Budgets{0, 0, 3, 2000, 1000, false}, Budgets{0, 0, 3, 2000, 1000, true}}) {
+        Budgets{0, 0, 3, 2000, 1000, false}, Budgets{0, 0, 3, 2000, 1000, true},
+        Budgets{0, 0, 0, 2000, 0, false, 3}, Budgets{0, 0, 0, 2000, 1000, false, 3},
+        Budgets{1, 0, 0, 2000, 0, false, 3}}) {
     const std::string guessBudget =
         std::to_string(budgets.Plain) + "/" + std::to_string(budgets.Probing) + "/" +
         std::to_string(budgets.Restarted) + "/" + std::to_string(budgets.ProjectionSteps) + "/" +
-        std::to_string(budgets.Guided) + (budgets.RestartFirst ? ", restarts first" : "");
+        std::to_string(budgets.Guided) + "/" + std::to_string(budgets.StallSteps) +
+        (budgets.RestartFirst ? ", restarts first" : "");
     FastOptions options;
     options.MaxSolutions = limit;
     options.GuessLinesPerCell = budgets.Plain;
@@ -344,6 +352,7 @@ void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round
     options.RestartLinesPerCell = budgets.Restarted;
     options.ProjectionSteps = budgets.ProjectionSteps;
     options.GuidedLinesPerCell = budgets.Guided;
+    options.ProjectionStallSteps = budgets.StallSteps;
     if (budgets.Restarted > 0 || budgets.ProjectionSteps > 0) {
       options.ProbingGuessMaxCells = 0;
       options.RestartMaxColors = 128;
@@ -356,6 +365,7 @@ void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round
     const FastResult result = SolveFast(puzzle, options);
     restarted = restarted || result.SearchRestarts > 0;
     projected = projected || result.ProjectionFound;
+    repaired = repaired || result.RepairFound;
     std::vector<Grid> found;
     for (const ByteGrid& s : result.Solutions) {
       Grid g;
@@ -389,6 +399,7 @@ void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round
           "round " + std::to_string(round) + ", turns of " + std::to_string(conflicts));
   tally.Restarted += restarted;
   tally.Projected += projected;
+  tally.Repaired += repaired;
   tally.WithoutSolution += reference.Solutions.empty();
   tally.Several += reference.Solutions.size() >= 2;
 }
@@ -406,10 +417,12 @@ TEST(FastSolveRandom, AgreesWithBacktrackingOverRows) {
   EXPECT_LT(tally.OverBudget, count / 50 + 1);
   EXPECT_GT(tally.Restarted, 0);
   EXPECT_GT(tally.Projected, 0);
+  EXPECT_GT(tally.Repaired, 0);
   RecordProperty("compared", tally.Compared);
   RecordProperty("over_budget", tally.OverBudget);
   RecordProperty("restarted", tally.Restarted);
   RecordProperty("projected", tally.Projected);
+  RecordProperty("repaired", tally.Repaired);
 }
 
 // The restarted probing search alone, on puzzles of two or three colours,
