@@ -95,28 +95,46 @@ bool ProjectionSearch::NearestInLine(const LineTable& table, const std::vector<f
   const auto earlier = [&](int k, int i) {
     return i >= table.MinEnd[k] && i <= table.MaxEnd[k] ? best_[at(k, i)] : kNone;
   };
+  // The weight of cell i as background, or kNone.
+  background_.resize(n);
+  for (int i = 0; i < n; ++i) background_[i] = span(0, i, i + 1);
+  blockEnding_.resize(width);
   for (int k = 0; k <= m; ++k) {
     // Left of its first end the row stays unread; the one before is read
     // as the start of the band.
     const int lo = table.MinEnd[k], hi = table.MaxEnd[k];
     if (lo > 0) best_[at(k, lo - 1)] = kNone;
     if (k == 0) best_[at(0, 0)] = 0;
-    for (int i = std::max(lo, 1); i <= hi; ++i) {
-      float value = best_[at(k, i - 1)] + span(0, i - 1, i);
-      std::uint8_t block = 0;
-      if (k > 0) {
-        const int s = i - table.Lengths[k - 1];
-        // A clue of the same colour before it needs a background cell between.
+    const int start = std::max(lo, 1);
+    // First, free of the chain below: the heaviest filling that ends with
+    // clue k-1 at i. A clue of the same colour before it needs a
+    // background cell between.
+    if (k > 0) {
+      const int length = table.Lengths[k - 1], color = table.ClueColor[k - 1];
+      const bool gap = table.GapBefore[k - 1];
+      for (int i = start; i <= hi; ++i) {
+        const int s = i - length;
         const float ahead =
-            table.GapBefore[k - 1] ? earlier(k - 1, s - 1) + span(0, s - 1, s) : earlier(k - 1, s);
-        const float withBlock = ahead + span(table.ClueColor[k - 1], s, i);
-        if (withBlock > value) {
-          value = withBlock;
-          block = 1;
-        }
+            gap ? earlier(k - 1, s - 1) + background_[s - 1 < 0 ? 0 : s - 1] : earlier(k - 1, s);
+        blockEnding_[i] = ahead + span(color, s, i);
       }
-      best_[at(k, i)] = value;
-      endsBlock_[at(k, i)] = block;
+    }
+    // Then each end from the one before, through a background cell, without
+    // branching on which way is heavier (the choice is a coin toss).
+    // The running value stays in a register rather than going through
+    // memory on every cell.
+    float* best = &best_[at(k, 0)];
+    std::uint8_t* endsBlock = &endsBlock_[at(k, 0)];
+    const float* background = background_.data();
+    const float* blockEnding = blockEnding_.data();
+    float running = start <= hi ? best[start - 1] : kNone;
+    for (int i = start; i <= hi; ++i) {
+      const float viaBackground = running + background[i - 1];
+      const float viaBlock = k > 0 ? blockEnding[i] : kNone;
+      const bool block = viaBlock > viaBackground;
+      running = block ? viaBlock : viaBackground;
+      best[i] = running;
+      endsBlock[i] = block;
     }
   }
   if (best_[at(m, n)] == kNone) return false;

@@ -85,6 +85,7 @@ class ProjectionSearch {
   std::vector<int> nearMissDiffering_;
   // Scratch for one line.
   std::vector<float> weightBefore_;
+  std::vector<float> background_, blockEnding_;
   std::vector<float> best_;
   std::vector<std::uint8_t> endsBlock_;
 };
