@@ -70,12 +70,12 @@ struct FastOptions {
   // ProjectionSearch.h; 0: none) and the seed of its random weights; then
   // line solutions per cell for a search guided by that solution that looks
   // for the next ones before the SAT search.
-  std::uint64_t ProjectionSteps = 5000;
+  std::uint64_t ProjectionSteps = 10000;
   std::uint32_t ProjectionSeed = 1;
   // Steps without a nearer miss after which the projection search hands
   // its nearest miss to a repair by the SAT search (see NearMissRepair.h),
-  // when RepairNearMisses, and else or when that fails starts afresh from
-  // new random weights.
+  // when RepairNearMisses, and goes on when that fails (see
+  // ProjectionSearch.h for its fresh starts).
   std::uint64_t ProjectionStallSteps = 400;
   bool RepairNearMisses = true;
   std::uint64_t GuidedLinesPerCell = 50;

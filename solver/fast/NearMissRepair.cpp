@@ -10,9 +10,6 @@ NearMissRepair::~NearMissRepair() = default;
 std::optional<std::vector<int>> NearMissRepair::Repair(const std::vector<int>& nearMiss,
                                                        const std::vector<int>& differing,
                                                        const std::function<bool()>& shouldStop) {
-  ++attempts_;
-  if (!search_) search_ = std::make_unique<SatSearch>(lines_, grid_);
-  search_->Prefer(nearMiss);
   const int rows = grid_.Rows(), cols = grid_.Cols(), cells = grid_.CellCount();
   // A differing cell's neighbours most often differ from a solution too.
   std::vector<std::uint8_t> isFree(cells, 0);
@@ -27,6 +24,11 @@ std::optional<std::vector<int>> NearMissRepair::Repair(const std::vector<int>& n
       for (int c = std::max(col - 1, 0); c <= std::min(col + 1, cols - 1); ++c)
         setFree(r * cols + c);
   }
+  // Too many differences: not worth building the SAT search for.
+  if (freeCount > limits_.MostFreeShare * cells) return std::nullopt;
+  ++attempts_;
+  if (!search_) search_ = std::make_unique<SatSearch>(lines_, grid_);
+  search_->Prefer(nearMiss);
   std::vector<int> held, solution;
   while (freeCount <= limits_.MostFreeShare * cells) {
     held.clear();

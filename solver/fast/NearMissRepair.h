@@ -18,7 +18,10 @@
 class NearMissRepair {
  public:
   struct Limits {
-    std::int64_t ConflictsPerCall = 3000;
+    // A call that runs out of these meets a problem hard enough that the
+    // projection search finds a nearer miss sooner (at 3000, single calls
+    // on 64 x 64 pictures took seconds).
+    std::int64_t ConflictsPerCall = 1000;
     double MostFreeShare = 0.5;  // of the grid's cells
   };
   NearMissRepair(const FastLines& lines, const GridState& grid, Limits limits);
@@ -32,6 +35,7 @@ class NearMissRepair {
   std::optional<std::vector<int>> Repair(const std::vector<int>& nearMiss,
                                          const std::vector<int>& differing,
                                          const std::function<bool()>& shouldStop);
+  // Repairs tried (a near miss too far off to be worth one is not counted).
   std::uint64_t Attempts() const { return attempts_; }
 
  private:

@@ -6,12 +6,16 @@
 namespace {
 constexpr float kNone = -std::numeric_limits<float>::infinity();
 // A small step keeps the weights from swinging between two pictures; the
-// noise, every kNoiseEvery steps, is small against the step's unit of one
-// (larger noise, or a larger step, kept random pictures of six colours
-// hundreds of cells from a solution).
-constexpr float kBeta = 0.1f;
-constexpr float kNoise = 0.05f;
+// noise, every kNoiseEvery steps, is small against the step's unit of one.
+// Measured on random pictures of 50 x 50 and 64 x 64 cells, 2 to 6 colours:
+// larger steps or noise kept the pictures hundreds of cells apart, and no
+// noise left the search circling one near miss.
+constexpr float kBeta = 0.07f;
+constexpr float kNoise = 0.02f;
 constexpr std::uint64_t kNoiseEvery = 50;
+// A run that has not come nearer for this many stalls starts afresh; it
+// may well still come nearer, so not soon.
+constexpr std::uint64_t kStallsBeforeRestart = 8;
 constexpr std::uint64_t kStepsPerStopCheck = 16;
 }  // namespace
 
@@ -181,6 +185,7 @@ std::optional<std::vector<int>> ProjectionSearch::Run(std::uint64_t maxSteps, st
   std::vector<int> byCols(cells), byRows(cells);
   nearMissDifferences_ = cells + 1;
   std::uint64_t nearMissStep = 0;
+  bool nearMissHandled = false;
   for (std::uint64_t step = 0; step < maxSteps; ++step) {
     ++steps_;
     if (step % kStepsPerStopCheck == 0 && shouldStop && shouldStop()) return std::nullopt;
@@ -204,9 +209,12 @@ std::optional<std::vector<int>> ProjectionSearch::Run(std::uint64_t maxSteps, st
       nearMissDiffering_.clear();
       for (int cell = 0; cell < cells; ++cell)
         if (byRows[cell] != byCols[cell]) nearMissDiffering_.push_back(cell);
-    } else if (step - nearMissStep >= stallSteps_) {
+      nearMissHandled = false;
+    } else if (!nearMissHandled && step - nearMissStep >= stallSteps_) {
+      nearMissHandled = true;
       if (onStall)
         if (auto solution = onStall(nearMiss_, nearMissDiffering_)) return solution;
+    } else if ((step - nearMissStep) / kStallsBeforeRestart >= stallSteps_) {
       ++restarts_;
       randomise();
       nearMissDifferences_ = cells + 1;

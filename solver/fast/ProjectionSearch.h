@@ -19,8 +19,10 @@
 // where a search by guessing keeps meeting contradictions far below the
 // guess that caused them, the step finds one without ever going back.
 // The step can circle close to a solution for long; a little random noise
-// now and then moves it on, and new random weights when the count of cells
-// where the two pictures differ has stopped falling for long.
+// now and then moves it on. When the count of cells where the two pictures
+// differ has not fallen for a while (a stall), the nearest miss so far is
+// handed on (to be mended by another search); after several stalls the
+// search starts afresh from new random weights.
 class ProjectionSearch {
  public:
   // stallSteps: steps without a nearer miss after which the search counts
@@ -29,7 +31,7 @@ class ProjectionSearch {
                    std::uint64_t stallSteps = UINT64_MAX);
   // What to make of a near miss when the search stalls: the row picture
   // and the cells where the column picture differs from it; a solution or
-  // nothing (then the search starts afresh).
+  // nothing (then the search goes on). Called once per near miss.
   using NearMissHandler = std::function<std::optional<std::vector<int>>(
       const std::vector<int>& picture, const std::vector<int>& differing)>;
 

@@ -51,13 +51,7 @@ TEST(NearMissRepair, MendsRandomPicturesWithChangedCells) {
     std::vector<std::vector<int>> picture(rows, std::vector<int>(cols));
     for (auto& row : picture)
       for (int& cell : row) cell = pick(0, 99) < 50 ? pick(1, colors - 1) : 0;
-    std::vector<std::string> rowClues, colClues;
-    for (const auto& row : picture) rowClues.push_back(CluesOfLine(row));
-    for (int c = 0; c < cols; ++c) {
-      std::vector<int> column;
-      for (const auto& row : picture) column.push_back(row[c]);
-      colClues.push_back(CluesOfLine(column));
-    }
+    const auto [rowClues, colClues] = CluesOfPicture(picture);
     const FastLines lines = *ReadFastLines(MakePuzzle(rowClues, colClues, colors)).Lines;
     const GridState grid = GridState::OfClues(lines);
     std::vector<int> nearMiss;

@@ -2,6 +2,7 @@
 // a picture is given only when every line has exactly its clues.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -41,43 +42,44 @@ TEST(SolutionCheck, AcceptsExactlyThePicturesWithTheClues) {
     EXPECT_EQ(MeetsClues(lines, c.Picture), c.Meets) << c.What;
 }
 
-// Whether a picture in dense colours has exactly the puzzle's clues, read
-// off as runs by the test's own reading.
-bool HasClues(const std::vector<int>& dense, const FastLines& lines,
-              const std::vector<std::string>& rows, const std::vector<std::string>& cols) {
-  const auto at = [&](int r, int c) { return lines.PuzzleColor[dense[r * lines.Cols + c]]; };
-  for (int r = 0; r < lines.Rows; ++r) {
+// Whether the rows (or columns) of a picture in dense colours have exactly
+// the puzzle's clues, read off as runs by the test's own reading.
+bool LinesHaveClues(const std::vector<int>& dense, const FastLines& lines,
+                    const std::vector<std::string>& clues, bool rows) {
+  const int count = rows ? lines.Rows : lines.Cols, length = lines.Length(rows);
+  for (int l = 0; l < count; ++l) {
     std::vector<int> line;
-    for (int c = 0; c < lines.Cols; ++c) line.push_back(at(r, c));
-    if (CluesOfLine(line) != NormalisedClues(rows[r])) return false;
-  }
-  for (int c = 0; c < lines.Cols; ++c) {
-    std::vector<int> line;
-    for (int r = 0; r < lines.Rows; ++r) line.push_back(at(r, c));
-    if (CluesOfLine(line) != NormalisedClues(cols[c])) return false;
+    for (int p = 0; p < length; ++p)
+      line.push_back(lines.PuzzleColor[dense[rows ? l * lines.Cols + p : p * lines.Cols + l]]);
+    if (CluesOfLine(line) != NormalisedClues(clues[l])) return false;
   }
   return true;
 }
 
-// Puzzles from random pictures: what the search returns has the clues and
-// keeps to the colours the grid allows, and it finds most of them.
+// A puzzle from a random picture of a few colours, up to 20 x 20.
+struct RandomLines {
+  std::vector<std::string> RowClues, ColClues;
+  FastLines Lines;
+};
+RandomLines MakeRandomLines(std::mt19937& rng) {
+  const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const int rows = pick(4, 20), cols = pick(4, 20), colors = pick(2, 4), density = pick(30, 70);
+  std::vector<std::vector<int>> picture(rows, std::vector<int>(cols));
+  for (auto& row : picture)
+    for (int& cell : row) cell = pick(0, 99) < density ? pick(1, colors - 1) : 0;
+  auto [rowClues, colClues] = CluesOfPicture(picture);
+  const FastLines lines = LinesOf(rowClues, colClues, colors);
+  return {rowClues, colClues, lines};
+}
+
+// What the search returns has the clues and keeps to the colours the grid
+// allows, and it finds most of them.
 TEST(ProjectionSearch, FindsPicturesWithTheCluesOfRandomPuzzles) {
   std::mt19937 rng(419);
-  const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   int found = 0, tried = 0;
   for (int round = 0; round < 60; ++round) {
-    const int rows = pick(4, 20), cols = pick(4, 20), colors = pick(2, 4), density = pick(30, 70);
-    std::vector<std::vector<int>> picture(rows, std::vector<int>(cols));
-    for (auto& row : picture)
-      for (int& cell : row) cell = pick(0, 99) < density ? pick(1, colors - 1) : 0;
-    std::vector<std::string> rowClues, colClues;
-    for (const auto& row : picture) rowClues.push_back(CluesOfLine(row));
-    for (int c = 0; c < cols; ++c) {
-      std::vector<int> column;
-      for (const auto& row : picture) column.push_back(row[c]);
-      colClues.push_back(CluesOfLine(column));
-    }
-    const FastLines lines = LinesOf(rowClues, colClues, colors);
+    const RandomLines puzzle = MakeRandomLines(rng);
+    const FastLines& lines = puzzle.Lines;
     const GridState grid = GridState::OfClues(lines);
     std::mt19937 random(round);
     ProjectionSearch search(lines, grid);
@@ -85,11 +87,50 @@ TEST(ProjectionSearch, FindsPicturesWithTheCluesOfRandomPuzzles) {
     ++tried;
     if (!solution) continue;
     ++found;
-    ASSERT_TRUE(HasClues(*solution, lines, rowClues, colClues)) << "round " << round;
+    ASSERT_TRUE(LinesHaveClues(*solution, lines, puzzle.RowClues, true) &&
+                LinesHaveClues(*solution, lines, puzzle.ColClues, false))
+        << "round " << round;
     for (int cell = 0; cell < grid.CellCount(); ++cell)
       ASSERT_TRUE((grid.At(cell) >> (*solution)[cell]) & 1) << "round " << round;
   }
   EXPECT_GT(found, tried / 2);
+}
+
+// Stalling after a few steps: each near miss handed on meets every row and
+// names cells that differ, a solution the handler gives ends the search,
+// and runs without one start afresh.
+TEST(ProjectionSearch, HandsOnNearMissesWhenItStalls) {
+  std::mt19937 rng(1913);
+  int handed = 0, restarted = 0;
+  for (int round = 0; round < 40; ++round) {
+    const RandomLines puzzle = MakeRandomLines(rng);
+    const FastLines& lines = puzzle.Lines;
+    const GridState grid = GridState::OfClues(lines);
+    const std::vector<int> given(grid.CellCount(), -1);  // a marker no search gives
+    const bool giveMarker = round % 2 == 0;
+    int handedHere = 0;
+    const auto handle = [&](const std::vector<int>& picture,
+                            const std::vector<int>& differing) -> std::optional<std::vector<int>> {
+      ++handedHere;
+      EXPECT_TRUE(LinesHaveClues(picture, lines, puzzle.RowClues, true)) << "round " << round;
+      EXPECT_FALSE(differing.empty()) << "round " << round;
+      if (giveMarker) return given;
+      return std::nullopt;
+    };
+    std::mt19937 random(round);
+    ProjectionSearch search(lines, grid, 2);
+    const auto solution = search.Run(300, random, nullptr, handle);
+    handed += handedHere;
+    restarted += search.Restarts() > 0;
+    if (giveMarker && handedHere > 0) {
+      EXPECT_EQ(handedHere, 1) << "round " << round;
+      EXPECT_EQ(solution, given) << "round " << round;
+    } else if (solution) {
+      EXPECT_TRUE(LinesHaveClues(*solution, lines, puzzle.ColClues, false)) << "round " << round;
+    }
+  }
+  EXPECT_GT(handed, 0);
+  EXPECT_GT(restarted, 0);
 }
 
 TEST(ProjectionSearch, FindsNothingWhereNoPictureHasTheClues) {

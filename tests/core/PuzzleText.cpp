@@ -94,6 +94,18 @@ std::string CluesOfLine(const std::vector<int>& cells) {
   return text;
 }
 
+std::pair<std::vector<std::string>, std::vector<std::string>> CluesOfPicture(
+    const std::vector<std::vector<int>>& picture) {
+  std::vector<std::string> rows, cols;
+  for (const auto& row : picture) rows.push_back(CluesOfLine(row));
+  for (std::size_t c = 0; c < (picture.empty() ? 0 : picture[0].size()); ++c) {
+    std::vector<int> column;
+    for (const auto& row : picture) column.push_back(row[c]);
+    cols.push_back(CluesOfLine(column));
+  }
+  return {rows, cols};
+}
+
 std::vector<std::string> RowCluesOf(const std::vector<std::string>& picture) {
   std::vector<std::string> clues;
   for (const std::string& row : picture) {

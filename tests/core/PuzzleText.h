@@ -28,5 +28,8 @@ void SetPicture(Puzzle& puzzle, const std::vector<std::string>& rows);
 std::string CluesOfLine(const std::vector<int>& cells);
 std::vector<std::string> RowCluesOf(const std::vector<std::string>& picture);
 std::vector<std::string> ColCluesOf(const std::vector<std::string>& picture);
+// The row and column clues of a picture of colour indices (0 background).
+std::pair<std::vector<std::string>, std::vector<std::string>> CluesOfPicture(
+    const std::vector<std::vector<int>>& picture);
 // Normalises "3 2" to "3/1 2/1" so clue lines compare as text.
 std::string NormalisedClues(const std::string& text);
