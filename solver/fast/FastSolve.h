@@ -11,8 +11,9 @@
 // The fast engine: a strict complete line solver, propagation of changed
 // lines, probing of undetermined cells, and for what probing leaves a short
 // search by guessing (on small grids then one that probes at each guess, on
-// larger ones a search by projections for a first solution and one guided
-// by it, and on few colours the probing one restarted on other paths), then
+// larger ones a search by projections for a first solution, its near
+// misses mended by the SAT search, and one guided by that solution, and on
+// few colours the probing one restarted on other paths), then
 // a SAT search. It reads only the clue numbers and colours of the puzzle (the
 // picture is not used: every build starts from all undetermined) and never
 // changes the puzzle. A line without clues is all background.
