@@ -4,14 +4,14 @@
 #include <limits>
 
 namespace {
-constexpr float kNone = -std::numeric_limits<float>::infinity();
+constexpr double kNone = -std::numeric_limits<double>::infinity();
 // A small step keeps the weights from swinging between two pictures; the
 // noise, every kNoiseEvery steps, is small against the step's unit of one.
 // Measured on random pictures of 50 x 50 and 64 x 64 cells, 2 to 6 colours:
-// larger steps or noise kept the pictures hundreds of cells apart, and no
-// noise left the search circling one near miss.
-constexpr float kBeta = 0.07f;
-constexpr float kNoise = 0.02f;
+// larger steps or noise kept the pictures hundreds of cells apart, smaller
+// ones (0.07 and 0.02) found about as many pictures, others, and later.
+constexpr double kBeta = 0.1;
+constexpr double kNoise = 0.05;
 constexpr std::uint64_t kNoiseEvery = 50;
 // A run that has not come nearer for this many stalls starts afresh; it
 // may well still come nearer, so not soon.
@@ -65,22 +65,24 @@ ProjectionSearch::ProjectionSearch(const FastLines& lines, const GridState& grid
   }
 }
 
-bool ProjectionSearch::NearestInLine(const LineTable& table, const std::vector<float>& weights,
+bool ProjectionSearch::NearestInLine(const LineTable& table, const std::vector<double>& weights,
                                      std::vector<int>& picture) {
   const int n = table.Length;
   const int m = static_cast<int>(table.Lengths.size());
   const std::size_t width = static_cast<std::size_t>(n) + 1;
-  // Per colour of the line: the weight of cells [0, i) in it (a cell that
-  // may not take it adds anything: span below refuses the whole stretch).
+  // Per colour of the line: the weight of cells [0, i) in it, a cell that
+  // may not take it counted as 0 (span below refuses a stretch with one).
   const std::size_t colors = table.Colors.size();
   weightBefore_.resize(colors * width);
   for (std::size_t c = 0; c < colors; ++c) {
-    float* weight = &weightBefore_[c * width];
-    const float* source = &weights[static_cast<std::size_t>(table.First) * colorCount_ +
-                                   static_cast<std::size_t>(table.Colors[c])];
+    double* weight = &weightBefore_[c * width];
+    const double* source = &weights[static_cast<std::size_t>(table.First) * colorCount_ +
+                                    static_cast<std::size_t>(table.Colors[c])];
     const std::size_t stride = static_cast<std::size_t>(table.Step) * colorCount_;
+    const int* refused = &table.RefusedBefore[c * width];
     weight[0] = 0;
-    for (int i = 0; i < n; ++i) weight[i + 1] = weight[i] + source[i * stride];
+    for (int i = 0; i < n; ++i)
+      weight[i + 1] = weight[i] + (refused[i + 1] == refused[i] ? source[i * stride] : 0.0);
   }
   // Cells [s, e) all in the line's colour c: their weight, or kNone.
   const auto span = [&](int c, int s, int e) {
@@ -118,7 +120,7 @@ bool ProjectionSearch::NearestInLine(const LineTable& table, const std::vector<f
       const bool gap = table.GapBefore[k - 1];
       for (int i = start; i <= hi; ++i) {
         const int s = i - length;
-        const float ahead =
+        const double ahead =
             gap ? earlier(k - 1, s - 1) + background_[s - 1 < 0 ? 0 : s - 1] : earlier(k - 1, s);
         blockEnding_[i] = ahead + span(color, s, i);
       }
@@ -127,14 +129,14 @@ bool ProjectionSearch::NearestInLine(const LineTable& table, const std::vector<f
     // branching on which way is heavier (the choice is a coin toss).
     // The running value stays in a register rather than going through
     // memory on every cell.
-    float* best = &best_[at(k, 0)];
+    double* best = &best_[at(k, 0)];
     std::uint8_t* endsBlock = &endsBlock_[at(k, 0)];
-    const float* background = background_.data();
-    const float* blockEnding = blockEnding_.data();
-    float running = start <= hi ? best[start - 1] : kNone;
+    const double* background = background_.data();
+    const double* blockEnding = blockEnding_.data();
+    double running = start <= hi ? best[start - 1] : kNone;
     for (int i = start; i <= hi; ++i) {
-      const float viaBackground = running + background[i - 1];
-      const float viaBlock = k > 0 ? blockEnding[i] : kNone;
+      const double viaBackground = running + background[i - 1];
+      const double viaBlock = k > 0 ? blockEnding[i] : kNone;
       const bool block = viaBlock > viaBackground;
       running = block ? viaBlock : viaBackground;
       best[i] = running;
@@ -159,7 +161,7 @@ bool ProjectionSearch::NearestInLine(const LineTable& table, const std::vector<f
   return true;
 }
 
-bool ProjectionSearch::Nearest(bool rows, const std::vector<float>& weights,
+bool ProjectionSearch::Nearest(bool rows, const std::vector<double>& weights,
                                std::vector<int>& picture) {
   const std::size_t begin = rows ? 0 : static_cast<std::size_t>(lines_.Rows);
   const std::size_t end = rows ? begin + lines_.Rows : tables_.size();
@@ -175,11 +177,11 @@ std::optional<std::vector<int>> ProjectionSearch::Run(std::uint64_t maxSteps, st
   const auto index = [&](int cell, int color) {
     return static_cast<std::size_t>(cell) * colorCount_ + color;
   };
-  std::vector<float> x(static_cast<std::size_t>(cells) * colorCount_), reflected(x.size());
-  std::uniform_real_distribution<float> unit(0, 1);
-  std::normal_distribution<float> noise(0, kNoise);
+  std::vector<double> x(static_cast<std::size_t>(cells) * colorCount_), reflected(x.size());
+  std::uniform_real_distribution<double> unit(0, 1);
+  std::normal_distribution<double> noise(0, kNoise);
   const auto randomise = [&] {
-    for (float& w : x) w = unit(random);
+    for (double& w : x) w = unit(random);
   };
   randomise();
   std::vector<int> byCols(cells), byRows(cells);
@@ -221,7 +223,7 @@ std::optional<std::vector<int>> ProjectionSearch::Run(std::uint64_t maxSteps, st
       nearMissStep = step;
     }
     if (step % kNoiseEvery == kNoiseEvery - 1)
-      for (float& w : x) w += noise(random);
+      for (double& w : x) w += noise(random);
   }
   return std::nullopt;
 }

@@ -71,8 +71,8 @@ class ProjectionSearch {
 
   // Writes the heaviest filling of every row (or column) under the weights
   // into `picture` (a dense colour per cell); false when a line has none.
-  bool Nearest(bool rows, const std::vector<float>& weights, std::vector<int>& picture);
-  bool NearestInLine(const LineTable& table, const std::vector<float>& weights,
+  bool Nearest(bool rows, const std::vector<double>& weights, std::vector<int>& picture);
+  bool NearestInLine(const LineTable& table, const std::vector<double>& weights,
                      std::vector<int>& picture);
 
   const FastLines& lines_;
@@ -86,8 +86,8 @@ class ProjectionSearch {
   int nearMissDifferences_ = 0;
   std::vector<int> nearMissDiffering_;
   // Scratch for one line.
-  std::vector<float> weightBefore_;
-  std::vector<float> background_, blockEnding_;
-  std::vector<float> best_;
+  std::vector<double> weightBefore_;
+  std::vector<double> background_, blockEnding_;
+  std::vector<double> best_;
   std::vector<std::uint8_t> endsBlock_;
 };
