@@ -5,7 +5,13 @@ GridState::GridState(int rows, int cols, int colorCount)
       cols_(cols),
       colorCount_(colorCount),
       cells_(static_cast<std::size_t>(rows) * cols, kBackgroundBit),
-      positions_(static_cast<std::size_t>(rows + cols) * colorCount, 0) {
+      positions_(static_cast<std::size_t>(rows + cols) * colorCount, 0),
+      lineHashes_(static_cast<std::size_t>(rows + cols), 0) {
+  for (int cell = 0; cell < rows * cols; ++cell) {
+    const std::uint64_t hash = CellHash(cell, kBackgroundBit);
+    lineHashes_[cell / cols] ^= hash;
+    lineHashes_[rows + cell % cols] ^= hash;
+  }
   for (int row = 0; row < rows; ++row)
     positions_[static_cast<std::size_t>(row) * colorCount] = MaskOfLength(cols);
   for (int col = 0; col < cols; ++col)

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -9,7 +10,10 @@
 // The colours every cell may still take, row by row, with a trail of the
 // narrowings so that a probe can be taken back. Alongside, per line and
 // colour, the positions of the line that may take the colour, kept up to
-// date on every change, so that a line is solved without gathering its cells.
+// date on every change, so that a line is solved without gathering its cells,
+// and a hash of each line's cells, so that work done on a line's state can be
+// known again when the line returns to it (after a probe or a guess is taken
+// back).
 class GridState {
  public:
   // Every cell starts as background only; colorCount: dense colours,
@@ -31,6 +35,10 @@ class GridState {
   const LineMask* PositionsByColor(int lineId) const {
     return &positions_[static_cast<std::size_t>(lineId) * colorCount_];
   }
+
+  // A hash of the colours the line's cells may take (rows first, then
+  // columns): equal states hash alike, different ones almost surely not.
+  std::uint64_t LineHash(int lineId) const { return lineHashes_[lineId]; }
 
   // Narrows a cell to its colours in `allowed`; true when it changed.
   // Inline: the propagator calls it for every cell a line solution narrows.
@@ -73,8 +81,25 @@ class GridState {
       rowPositions[color] ^= kOneBit << col;
       colPositions[color] ^= kOneBit << row;
     }
+    const std::uint64_t flip = CellHash(cell, cells_[cell]) ^ CellHash(cell, colors);
+    lineHashes_[row] ^= flip;
+    lineHashes_[rows_ + col] ^= flip;
     open_ += static_cast<int>(IsDecided(cells_[cell])) - static_cast<int>(IsDecided(colors));
     cells_[cell] = colors;
+  }
+
+  // A well-mixed value per cell and colour set; a line's hash is the
+  // exclusive or over its cells, so a change is two updates and undoing it
+  // restores the hash.
+  static std::uint64_t CellHash(int cell, ColorSet colors) {
+    std::uint64_t x = static_cast<std::uint64_t>(colors) ^
+                      static_cast<std::uint64_t>(colors >> 64) * 0x9E3779B97F4A7C15ull ^
+                      static_cast<std::uint64_t>(cell) << 40;
+    x ^= x >> 30;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 27;
+    x *= 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
   }
 
   int rows_;
@@ -82,6 +107,7 @@ class GridState {
   int colorCount_;
   std::vector<ColorSet> cells_;
   std::vector<LineMask> positions_;
+  std::vector<std::uint64_t> lineHashes_;
   std::vector<std::pair<int, ColorSet>> trail_;
   bool recording_ = false;
   int open_ = 0;

@@ -5,7 +5,33 @@ Prober::Prober(GridState& grid, Propagator& propagator)
       propagator_(propagator),
       union_(grid.CellCount(), 0),
       narrowedIn_(grid.CellCount(), 0),
-      seenInTrial_(grid.CellCount(), 0) {}
+      seenInTrial_(grid.CellCount(), 0),
+      remembered_(grid.CellCount()),
+      lineSeen_(static_cast<std::size_t>(grid.Rows() + grid.Cols()), 0) {}
+
+bool Prober::Recall(int cell, Trials& trials) const {
+  const Remembered& kept = remembered_[cell];
+  if (!kept.Valid) return false;
+  for (const auto& [line, hash] : kept.Lines)
+    if (grid_.LineHash(line) != hash) return false;
+  trials = kept.Result;
+  trials.Completing =
+      trials.MostDecided == static_cast<std::size_t>(grid_.OpenCount()) ? trials.MostDeciding : 0;
+  return true;
+}
+
+void Prober::Remember(int cell, const Trials& trials) {
+  Remembered& kept = remembered_[cell];
+  kept.Valid = true;
+  kept.Result = trials;
+  kept.Lines.clear();
+  ++cellProbe_;
+  for (int line : solvedLines_) {
+    if (lineSeen_[line] == cellProbe_) continue;
+    lineSeen_[line] = cellProbe_;
+    kept.Lines.emplace_back(line, grid_.LineHash(line));
+  }
+}
 
 void Prober::Accumulate(std::size_t mark) {
   ++trial_;
@@ -19,21 +45,27 @@ void Prober::Accumulate(std::size_t mark) {
 }
 
 Prober::Outcome Prober::ProbeCell(int cell, bool& changed, Trials& trials) {
+  if (Recall(cell, trials)) return Outcome::Done;
+  remembered_[cell].Valid = false;
   const ColorSet colors = grid_.At(cell);
   ColorSet refuted = 0;
   int survivors = 0;
   trials = Trials{};
   touched_.clear();
+  solvedLines_.clear();
+  propagator_.LogSolvedLines(&solvedLines_);
   const bool wasRecording = grid_.Recording();
   grid_.SetRecording(true);
   for (ColorSet rest = colors; rest != 0; rest &= rest - 1) {
     const ColorSet color = rest & (~rest + 1);
     const std::size_t mark = grid_.Mark();
+    const int open = grid_.OpenCount();
     grid_.Narrow(cell, color);
     propagator_.QueueCell(cell);
     ++probes_;
     const Propagator::Outcome outcome = propagator_.Run();
     if (outcome == Propagator::Outcome::Stopped) {
+      propagator_.LogSolvedLines(nullptr);
       grid_.Undo(mark);
       grid_.SetRecording(wasRecording);
       for (int t : touched_) union_[t] = 0, narrowedIn_[t] = 0;
@@ -50,12 +82,18 @@ Prober::Outcome Prober::ProbeCell(int cell, bool& changed, Trials& trials) {
         trials.MostNarrowings = narrowings;
         trials.MostNarrowing = color;
       }
+      const auto decided = static_cast<std::size_t>(open - grid_.OpenCount());
+      if (decided >= trials.MostDecided) {
+        trials.MostDecided = decided;
+        trials.MostDeciding = color;
+      }
       if (grid_.AllDecided()) trials.Completing = color;
       Accumulate(mark);
     }
     grid_.Undo(mark);
   }
   grid_.SetRecording(wasRecording);
+  propagator_.LogSolvedLines(nullptr);
 
   // A cell every surviving trial narrowed keeps only the union of their results.
   for (int t : touched_) {
@@ -71,7 +109,10 @@ Prober::Outcome Prober::ProbeCell(int cell, bool& changed, Trials& trials) {
     changed = true;
     propagator_.QueueCell(cell);
   }
-  if (!changed) return Outcome::Done;
+  if (!changed) {
+    Remember(cell, trials);
+    return Outcome::Done;
+  }
   switch (propagator_.Run()) {
     case Propagator::Outcome::Conflict:
       return Outcome::Contradiction;

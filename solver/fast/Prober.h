@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "solver/fast/Propagator.h"
@@ -53,9 +54,25 @@ class Prober {
     std::size_t MostNarrowings = 0;
     ColorSet MostNarrowing = 0;  // the colour whose trial narrowed the most
     ColorSet Completing = 0;     // a colour whose trial decided every cell
+    // The most cells a trial decided, and the last colour whose trial did:
+    // whether it decided every cell depends on the cells it did not touch.
+    std::size_t MostDecided = 0;
+    ColorSet MostDeciding = 0;
   };
   // Probes one cell; sets changed when the grid was narrowed.
   Outcome ProbeCell(int cell, bool& changed, Trials& trials);
+  // The trials of a cell that narrowed nothing, kept with the lines they
+  // solved and those lines' hashes: propagation depends on nothing else, so
+  // while every one of those lines is as it was, probing the cell again
+  // would do the same. Probing at each node of a search re-probes mostly
+  // cells far from the last guess, whose lines it did not touch.
+  struct Remembered {
+    bool Valid = false;
+    Trials Result;
+    std::vector<std::pair<int, std::uint64_t>> Lines;  // line id, hash
+  };
+  bool Recall(int cell, Trials& trials) const;
+  void Remember(int cell, const Trials& trials);
   bool NextToDecided(int cell) const;
   // Adds what the trial since the mark left to the per-cell unions.
   void Accumulate(std::size_t mark);
@@ -70,4 +87,8 @@ class Prober {
   std::vector<std::uint32_t> seenInTrial_;
   std::vector<int> touched_;
   std::uint32_t trial_ = 0;
+  std::vector<Remembered> remembered_;
+  std::vector<int> solvedLines_;         // by the trials of the cell being probed
+  std::vector<std::uint32_t> lineSeen_;  // per line, the cell probe that listed it
+  std::uint32_t cellProbe_ = 0;
 };
