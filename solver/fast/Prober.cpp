@@ -1,5 +1,7 @@
 #include "solver/fast/Prober.h"
 
+#include <algorithm>
+
 Prober::Prober(GridState& grid, Propagator& propagator)
     : grid_(grid),
       propagator_(propagator),
@@ -77,6 +79,7 @@ Prober::Outcome Prober::ProbeCell(int cell, bool& changed, Trials& trials) {
       ++survivors;
       const std::size_t narrowings = grid_.Mark() - mark;
       trials.Narrowings += narrowings;
+      trials.NarrowingProduct *= static_cast<double>(narrowings + 1);
       ++trials.Survivors;
       if (narrowings > trials.MostNarrowings || trials.MostNarrowing == 0) {
         trials.MostNarrowings = narrowings;
@@ -158,7 +161,7 @@ bool Prober::NextToDecided(int cell) const {
 }
 
 Prober::Outcome Prober::ProbeRound(Choice& choice, std::uint64_t lineLimit, bool onlyNextToDecided,
-                                   std::mt19937* jitter) {
+                                   std::mt19937* jitter, Score score) {
   choice = Choice{grid_.CellCount(), 0};
   std::size_t best = 0;
   for (int cell = 0; cell < grid_.CellCount() && propagator_.LinesSolved() < lineLimit; ++cell) {
@@ -172,15 +175,17 @@ Prober::Outcome Prober::ProbeRound(Choice& choice, std::uint64_t lineLimit, bool
       choice = Choice{cell, trials.Completing};
       return Outcome::Done;
     }
-    // Scaled so that the integer average keeps some of its fraction.
-    std::size_t average = trials.Narrowings * 64 / trials.Survivors;
+    // The mean scaled so that the integer keeps some of its fraction.
+    std::size_t rating = score == Score::MeanNarrowing
+                             ? trials.Narrowings * 64 / trials.Survivors
+                             : static_cast<std::size_t>(std::min(trials.NarrowingProduct, 1e15));
     if (jitter)
-      average +=
-          static_cast<std::size_t>(static_cast<double>(average) *
+      rating +=
+          static_cast<std::size_t>(static_cast<double>(rating) *
                                    std::uniform_real_distribution<double>(0, kJitter)(*jitter));
-    if (choice.Cell == grid_.CellCount() || average > best) {
+    if (choice.Cell == grid_.CellCount() || rating > best) {
       choice = Choice{cell, trials.MostNarrowing};
-      best = average;
+      best = rating;
     }
   }
   // The chosen cell may have been decided by a narrowing proved after it,

@@ -26,6 +26,13 @@ class Prober {
 
   static constexpr std::uint64_t kIdleLinesPerCell = 5;
 
+  // How a round rates a cell from what its surviving trials narrowed: by
+  // their mean, or by the product of one more than each (a cell whose
+  // every colour decides much, so that the search shrinks whichever way
+  // the guess goes; on large, sparse two-colour pictures a guess that only
+  // one colour makes telling leads far more often into a dead end).
+  enum class Score { MeanNarrowing, NarrowingProduct };
+
   Prober(GridState& grid, Propagator& propagator);
   Outcome Run();
   // One round over the open cells at a node of a search: narrows what the
@@ -42,14 +49,15 @@ class Prober {
   // that searches restarted with it take different paths through cells of
   // nearly equal promise.
   Outcome ProbeRound(Choice& choice, std::uint64_t lineLimit, bool onlyNextToDecided,
-                     std::mt19937* jitter = nullptr);
+                     std::mt19937* jitter = nullptr, Score score = Score::MeanNarrowing);
   static constexpr double kJitter = 0.6;
   std::uint64_t Probes() const { return probes_; }
 
  private:
   // What the surviving trials of one cell did.
   struct Trials {
-    std::size_t Narrowings = 0;  // in all
+    std::size_t Narrowings = 0;   // in all
+    double NarrowingProduct = 1;  // of one more than each trial's
     std::size_t Survivors = 0;
     std::size_t MostNarrowings = 0;
     ColorSet MostNarrowing = 0;  // the colour whose trial narrowed the most

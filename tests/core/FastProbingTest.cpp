@@ -117,7 +117,8 @@ TEST(FastProbing, MemoGivesAKeptSolutionOnlyForItsOwnState) {
 
 // Along a walk of guesses and take-backs, a prober and propagator that keep
 // what they learnt must narrow and choose exactly as fresh ones on a copy of
-// the grid, which remember nothing; and they must have remembered some.
+// the grid, which remember nothing, whichever way the rounds rate cells;
+// and they must have remembered some.
 TEST(FastProbing, RememberingProberChoosesAsAFreshOne) {
   std::mt19937 rng(11);
   const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -138,10 +139,14 @@ TEST(FastProbing, RememberingProberChoosesAsAFreshOne) {
       Propagator freshPropagator(lines, copy, nullptr);
       Prober fresh(copy, freshPropagator);
       const bool nextToDecided = pick(0, 1);
+      const Prober::Score score =
+          pick(0, 1) ? Prober::Score::MeanNarrowing : Prober::Score::NarrowingProduct;
       Prober::Choice choice, freshChoice;
       const auto limit = std::numeric_limits<std::uint64_t>::max();
-      const Prober::Outcome outcome = prober.ProbeRound(choice, limit, nextToDecided);
-      ASSERT_EQ(outcome, fresh.ProbeRound(freshChoice, limit, nextToDecided)) << label;
+      const Prober::Outcome outcome =
+          prober.ProbeRound(choice, limit, nextToDecided, nullptr, score);
+      ASSERT_EQ(outcome, fresh.ProbeRound(freshChoice, limit, nextToDecided, nullptr, score))
+          << label;
       freshProbes += fresh.Probes();
       for (int cell = 0; cell < grid.CellCount(); ++cell)
         ASSERT_TRUE(grid.At(cell) == copy.At(cell)) << label << ", cell " << cell;
