@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "solver/LineMask.h"
@@ -32,24 +34,39 @@ class LineMemo {
   const std::vector<int>& Colors(int lineId) const { return lineColors_[lineId]; }
   // The solution kept for the line in the state whose hash and positions
   // (per dense colour) are given; false when there is none.
-  bool Find(int lineId, std::uint64_t hash, const LineMask* positions, Solution& solution) const;
+  bool Find(int lineId, std::uint64_t hash, const LineMask* positions, Solution& solution);
   // Keeps a solution (fillable per colour of Colors(lineId)), in place of
   // whatever shared its slot.
   void Keep(int lineId, std::uint64_t hash, const LineMask* positions, bool fits, int failedClue,
             LineMask changed, const LineMask* fillable);
 
  private:
+  // All zero for an empty slot.
   struct Header {
-    std::uint64_t Hash = 0;
-    int LineId = -1;
-    int FailedClue = 0;
-    bool Fits = false;
+    std::uint64_t Hash;
+    int LineKey;  // line id + 1
+    int FailedClue;
+    bool Fits;
   };
   std::size_t SlotOf(int lineId, std::uint64_t hash) const;
+  // A fresh, empty table of 2^slotBits slots.
+  void Allocate(int slotBits);
+  // Zeroed memory the system hands out untouched: a large table costs
+  // only the pages a solve uses, which for a puzzle solved in a few
+  // milliseconds are few.
+  struct Free {
+    void operator()(void* memory) const { std::free(memory); }
+  };
+  template <typename T>
+  static std::unique_ptr<T[], Free> Zeroed(std::size_t count);
 
   std::vector<std::vector<int>> lineColors_;
   int stride_ = 0;  // masks per slot: positions and fillable per colour, then changed
-  std::vector<Header> headers_;
-  std::vector<LineMask> masks_;
+  static constexpr int kFirstSlotBits = 10;
   int slotBits_ = 0;
+  int mostSlotBits_ = 0;
+  std::size_t kept_ = 0;   // solutions kept since the table was made or judged
+  std::size_t found_ = 0;  // and solutions found in that time
+  std::unique_ptr<Header[], Free> headers_;
+  std::unique_ptr<LineMask[], Free> masks_;
 };

@@ -115,6 +115,29 @@ TEST(FastProbing, MemoGivesAKeptSolutionOnlyForItsOwnState) {
   EXPECT_EQ(kept.FailedClue, 1);
 }
 
+// A memo whose look-ups keep finding what they look for grows, emptying
+// itself; through that, what it gives is always what was kept for the state.
+TEST(FastProbing, GrowingMemoGivesOnlyWhatWasKept) {
+  const FastLines lines = *ReadFastLines(MakePuzzle({"1 1", "2"}, {"1", "1", "", "1"})).Lines;
+  LineMemo memo(lines);
+  LineMemo::Solution kept;
+  for (std::uint64_t state = 0; state < 20000; ++state) {
+    // States differ in the background positions; the hash is theirs.
+    const LineMask positions[] = {static_cast<LineMask>(state), MaskOfLength(4)};
+    const LineMask fillable[] = {static_cast<LineMask>(state * 7), static_cast<LineMask>(state)};
+    const int line = static_cast<int>(state % 2);
+    memo.Keep(line, state, positions, true, 0, static_cast<LineMask>(state + 1), fillable);
+    ASSERT_TRUE(memo.Find(line, state, positions, kept)) << state;
+    ASSERT_TRUE(kept.Changed == static_cast<LineMask>(state + 1)) << state;
+    ASSERT_TRUE(kept.Fillable[0] == fillable[0] && kept.Fillable[1] == fillable[1]) << state;
+    EXPECT_FALSE(memo.Find(1 - line, state, positions, kept)) << state;
+    if (state > 0) {
+      const LineMask earlier[] = {static_cast<LineMask>(state - 1), MaskOfLength(4)};
+      EXPECT_FALSE(memo.Find(line, state, earlier, kept)) << state;
+    }
+  }
+}
+
 // Along a walk of guesses and take-backs, a prober and propagator that keep
 // what they learnt must narrow and choose exactly as fresh ones on a copy of
 // the grid, which remember nothing, whichever way the rounds rate cells;
