@@ -81,25 +81,19 @@ class GridState {
       rowPositions[color] ^= kOneBit << col;
       colPositions[color] ^= kOneBit << row;
     }
-    const std::uint64_t flip = CellHash(cell, cells_[cell]) ^ CellHash(cell, colors);
-    lineHashes_[row] ^= flip;
-    lineHashes_[rows_ + col] ^= flip;
+    const std::uint64_t change = CellHash(cell, colors) - CellHash(cell, cells_[cell]);
+    lineHashes_[row] += change;
+    lineHashes_[rows_ + col] += change;
     open_ += static_cast<int>(IsDecided(cells_[cell])) - static_cast<int>(IsDecided(colors));
     cells_[cell] = colors;
   }
 
-  // A well-mixed value per cell and colour set; a line's hash is the
-  // exclusive or over its cells, so a change is two updates and undoing it
-  // restores the hash.
-  static std::uint64_t CellHash(int cell, ColorSet colors) {
-    std::uint64_t x = static_cast<std::uint64_t>(colors) ^
-                      static_cast<std::uint64_t>(colors >> 64) * 0x9E3779B97F4A7C15ull ^
-                      static_cast<std::uint64_t>(cell) << 40;
-    x ^= x >> 30;
-    x *= 0xBF58476D1CE4E5B9ull;
-    x ^= x >> 27;
-    x *= 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
+  // A line's hash is the sum over its cells of the cell's random key times
+  // its colours (each half of the set with its own key): a change is a
+  // multiply-add per line, and taking it back restores the hash.
+  std::uint64_t CellHash(int cell, ColorSet colors) const {
+    return cellKeys_[2 * cell] * static_cast<std::uint64_t>(colors) +
+           cellKeys_[2 * cell + 1] * static_cast<std::uint64_t>(colors >> 64);
   }
 
   int rows_;
@@ -108,6 +102,7 @@ class GridState {
   std::vector<ColorSet> cells_;
   std::vector<LineMask> positions_;
   std::vector<std::uint64_t> lineHashes_;
+  std::vector<std::uint64_t> cellKeys_;  // two per cell
   std::vector<std::pair<int, ColorSet>> trail_;
   bool recording_ = false;
   int open_ = 0;
