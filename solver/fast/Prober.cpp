@@ -8,11 +8,12 @@ Prober::Prober(GridState& grid, Propagator& propagator)
       union_(grid.CellCount(), 0),
       narrowedIn_(grid.CellCount(), 0),
       seenInTrial_(grid.CellCount(), 0),
-      remembered_(grid.CellCount()),
+      rememberedAt_(grid.CellCount(), -1),
       lineSeen_(static_cast<std::size_t>(grid.Rows() + grid.Cols()), 0) {}
 
 bool Prober::Recall(int cell, Trials& trials) const {
-  const Remembered& kept = remembered_[cell];
+  if (rememberedAt_[cell] < 0) return false;
+  const Remembered& kept = remembered_[rememberedAt_[cell]];
   if (!kept.Valid) return false;
   for (const auto& [line, hash] : kept.Lines)
     if (grid_.LineHash(line) != hash) return false;
@@ -23,7 +24,11 @@ bool Prober::Recall(int cell, Trials& trials) const {
 }
 
 void Prober::Remember(int cell, const Trials& trials) {
-  Remembered& kept = remembered_[cell];
+  if (rememberedAt_[cell] < 0) {
+    rememberedAt_[cell] = static_cast<int>(remembered_.size());
+    remembered_.emplace_back();
+  }
+  Remembered& kept = remembered_[rememberedAt_[cell]];
   kept.Valid = true;
   kept.Result = trials;
   kept.Lines.clear();
@@ -48,7 +53,7 @@ void Prober::Accumulate(std::size_t mark) {
 
 Prober::Outcome Prober::ProbeCell(int cell, bool& changed, Trials& trials) {
   if (Recall(cell, trials)) return Outcome::Done;
-  remembered_[cell].Valid = false;
+  if (rememberedAt_[cell] >= 0) remembered_[rememberedAt_[cell]].Valid = false;
   const ColorSet colors = grid_.At(cell);
   ColorSet refuted = 0;
   int survivors = 0;

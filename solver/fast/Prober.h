@@ -95,6 +95,8 @@ class Prober {
   std::vector<std::uint32_t> seenInTrial_;
   std::vector<int> touched_;
   std::uint32_t trial_ = 0;
+  // Only the cells probed have a place: a solve may probe few of many.
+  std::vector<int> rememberedAt_;  // per cell, its place in remembered_ or -1
   std::vector<Remembered> remembered_;
   std::vector<int> solvedLines_;         // by the trials of the cell being probed
   std::vector<std::uint32_t> lineSeen_;  // per line, the cell probe that listed it
