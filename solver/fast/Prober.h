@@ -51,6 +51,7 @@ class Prober {
   Outcome ProbeRound(Choice& choice, std::uint64_t lineLimit, bool onlyNextToDecided,
                      std::mt19937* jitter = nullptr, Score score = Score::MeanNarrowing);
   static constexpr double kJitter = 0.6;
+  // Trials run (a cell whose trials are recalled runs none).
   std::uint64_t Probes() const { return probes_; }
 
  private:
