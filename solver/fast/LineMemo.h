@@ -62,7 +62,7 @@ class LineMemo {
 
   std::vector<std::vector<int>> lineColors_;
   int stride_ = 0;  // masks per slot: positions and fillable per colour, then changed
-  static constexpr int kFirstSlotBits = 10;
+  static constexpr int kFirstSlotBits = 8;
   int slotBits_ = 0;
   int mostSlotBits_ = 0;
   std::size_t kept_ = 0;   // solutions kept since the table was made or judged
