@@ -5,7 +5,22 @@ GridState::GridState(int rows, int cols, int colorCount)
       cols_(cols),
       colorCount_(colorCount),
       cells_(static_cast<std::size_t>(rows) * cols, kBackgroundBit),
-      positions_(static_cast<std::size_t>(rows + cols) * colorCount, 0) {
+      positions_(static_cast<std::size_t>(rows + cols) * colorCount, 0),
+      lineHashes_(static_cast<std::size_t>(rows + cols), 0),
+      cellKeys_(static_cast<std::size_t>(rows) * cols * 2) {
+  // A fixed splitmix64 sequence, so that equal grids hash alike.
+  std::uint64_t state = 0;
+  for (std::uint64_t& key : cellKeys_) {
+    std::uint64_t x = state += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    key = x ^ (x >> 31);
+  }
+  for (int cell = 0; cell < rows * cols; ++cell) {
+    const std::uint64_t hash = CellHash(cell, kBackgroundBit);
+    lineHashes_[cell / cols] += hash;
+    lineHashes_[rows + cell % cols] += hash;
+  }
   for (int row = 0; row < rows; ++row)
     positions_[static_cast<std::size_t>(row) * colorCount] = MaskOfLength(cols);
   for (int col = 0; col < cols; ++col)

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -9,7 +10,10 @@
 // The colours every cell may still take, row by row, with a trail of the
 // narrowings so that a probe can be taken back. Alongside, per line and
 // colour, the positions of the line that may take the colour, kept up to
-// date on every change, so that a line is solved without gathering its cells.
+// date on every change, so that a line is solved without gathering its cells,
+// and a hash of each line's cells, so that work done on a line's state can be
+// known again when the line returns to it (after a probe or a guess is taken
+// back).
 class GridState {
  public:
   // Every cell starts as background only; colorCount: dense colours,
@@ -31,6 +35,10 @@ class GridState {
   const LineMask* PositionsByColor(int lineId) const {
     return &positions_[static_cast<std::size_t>(lineId) * colorCount_];
   }
+
+  // A hash of the colours the line's cells may take (rows first, then
+  // columns): equal states hash alike, different ones almost surely not.
+  std::uint64_t LineHash(int lineId) const { return lineHashes_[lineId]; }
 
   // Narrows a cell to its colours in `allowed`; true when it changed.
   // Inline: the propagator calls it for every cell a line solution narrows.
@@ -73,8 +81,19 @@ class GridState {
       rowPositions[color] ^= kOneBit << col;
       colPositions[color] ^= kOneBit << row;
     }
+    const std::uint64_t change = CellHash(cell, colors) - CellHash(cell, cells_[cell]);
+    lineHashes_[row] += change;
+    lineHashes_[rows_ + col] += change;
     open_ += static_cast<int>(IsDecided(cells_[cell])) - static_cast<int>(IsDecided(colors));
     cells_[cell] = colors;
+  }
+
+  // A line's hash is the sum over its cells of the cell's random key times
+  // its colours (each half of the set with its own key): a change is a
+  // multiply-add per line, and taking it back restores the hash.
+  std::uint64_t CellHash(int cell, ColorSet colors) const {
+    return cellKeys_[2 * cell] * static_cast<std::uint64_t>(colors) +
+           cellKeys_[2 * cell + 1] * static_cast<std::uint64_t>(colors >> 64);
   }
 
   int rows_;
@@ -82,6 +101,8 @@ class GridState {
   int colorCount_;
   std::vector<ColorSet> cells_;
   std::vector<LineMask> positions_;
+  std::vector<std::uint64_t> lineHashes_;
+  std::vector<std::uint64_t> cellKeys_;  // two per cell
   std::vector<std::pair<int, ColorSet>> trail_;
   bool recording_ = false;
   int open_ = 0;

@@ -16,8 +16,8 @@ int GuessSearch::NextOpenCell(int from) const {
 
 Prober::Outcome GuessSearch::Choose(Prober::Choice& choice, std::uint64_t lineLimit) {
   if (cellChoice_ != CellChoice::FirstOpen)
-    return prober_.ProbeRound(choice, lineLimit,
-                              cellChoice_ == CellChoice::MostDecidingNextToDecided, jitter_);
+    return prober_.ProbeRound(
+        choice, lineLimit, cellChoice_ == CellChoice::MostDecidingNextToDecided, jitter_, score_);
   // Cells before the deepest guess's cell were decided when it was made.
   choice = Prober::Choice{NextOpenCell(guesses_.empty() ? 0 : guesses_.back().Cell), 0};
   if (follow_ && choice.Cell < grid_.CellCount()) choice.First = ColorBit((*follow_)[choice.Cell]);

@@ -41,6 +41,8 @@ class GuessSearch {
   // dense colour per cell, kept by the caller), so that a search guided by
   // a known solution meets it at once and then the solutions nearest it.
   void FollowPicture(const std::vector<int>& picture) { follow_ = &picture; }
+  // With a probing choice: how a round rates the cells (see Prober::Score).
+  void RateBy(Prober::Score score) { score_ = score; }
   // Calls visit with the grid holding each solution (every cell decided);
   // visit returns false when no more are wanted. The grid must be
   // propagated, without a contradiction, when Run starts.
@@ -71,4 +73,5 @@ class GuessSearch {
   std::mt19937* jitter_;
   std::vector<Guess> guesses_;
   const std::vector<int>* follow_ = nullptr;
+  Prober::Score score_ = Prober::Score::MeanNarrowing;
 };

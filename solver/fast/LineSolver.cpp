@@ -25,15 +25,23 @@ Word ExtendUp(Word seeds, Word background) {
 }
 
 // seeds, extended downwards over background: position i is reached from
-// position i + 1 when cell i may be background.
+// position i + 1 when cell i may be background. Each step doubles the reach;
+// the shifts are constants, since a shift of a 128-bit word by a variable
+// costs several instructions and a branch.
+template <int Shift, typename Word>
+bool ExtendDownStep(Word& seeds, Word& pass) {
+  seeds |= (seeds >> Shift) & pass;
+  pass &= pass >> Shift;
+  return pass != 0;  // else no longer run of background is left
+}
+
 template <typename Word>
 Word ExtendDown(Word seeds, Word background) {
   Word pass = background;
-  for (int shift = 1; shift < kWordBits<Word>; shift *= 2) {
-    seeds |= (seeds >> shift) & pass;
-    pass &= pass >> shift;
-    if (pass == 0) break;  // no longer run of background is left
-  }
+  if (ExtendDownStep<1>(seeds, pass) && ExtendDownStep<2>(seeds, pass) &&
+      ExtendDownStep<4>(seeds, pass) && ExtendDownStep<8>(seeds, pass) &&
+      ExtendDownStep<16>(seeds, pass) && ExtendDownStep<32>(seeds, pass) && kWordBits < Word >> 64)
+    ExtendDownStep<(kWordBits<Word> > 64 ? 64 : 0)>(seeds, pass);
   return seeds;
 }
 

@@ -29,6 +29,9 @@ class LineSolver {
   LineMask Changed() const { return changed_; }
   // After a successful Solve: the colours the cell at the position keeps.
   ColorSet ColorsAt(int position) const;
+  // After a successful Solve: the positions some filling gives the colour
+  // (one of the line's).
+  LineMask Fillable(int color) const { return fillable_[color]; }
 
  private:
   // Per clue k: the starts where its cells can all take its colour.

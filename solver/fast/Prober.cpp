@@ -1,11 +1,44 @@
 #include "solver/fast/Prober.h"
 
+#include <algorithm>
+
 Prober::Prober(GridState& grid, Propagator& propagator)
     : grid_(grid),
       propagator_(propagator),
       union_(grid.CellCount(), 0),
       narrowedIn_(grid.CellCount(), 0),
-      seenInTrial_(grid.CellCount(), 0) {}
+      seenInTrial_(grid.CellCount(), 0),
+      rememberedAt_(grid.CellCount(), -1),
+      lineSeen_(static_cast<std::size_t>(grid.Rows() + grid.Cols()), 0) {}
+
+bool Prober::Recall(int cell, Trials& trials) const {
+  if (rememberedAt_[cell] < 0) return false;
+  const Remembered& kept = remembered_[rememberedAt_[cell]];
+  if (!kept.Valid) return false;
+  for (const auto& [line, hash] : kept.Lines)
+    if (grid_.LineHash(line) != hash) return false;
+  trials = kept.Result;
+  trials.Completing =
+      trials.MostDecided == static_cast<std::size_t>(grid_.OpenCount()) ? trials.MostDeciding : 0;
+  return true;
+}
+
+void Prober::Remember(int cell, const Trials& trials) {
+  if (rememberedAt_[cell] < 0) {
+    rememberedAt_[cell] = static_cast<int>(remembered_.size());
+    remembered_.emplace_back();
+  }
+  Remembered& kept = remembered_[rememberedAt_[cell]];
+  kept.Valid = true;
+  kept.Result = trials;
+  kept.Lines.clear();
+  ++cellProbe_;
+  for (int line : solvedLines_) {
+    if (lineSeen_[line] == cellProbe_) continue;
+    lineSeen_[line] = cellProbe_;
+    kept.Lines.emplace_back(line, grid_.LineHash(line));
+  }
+}
 
 void Prober::Accumulate(std::size_t mark) {
   ++trial_;
@@ -19,21 +52,27 @@ void Prober::Accumulate(std::size_t mark) {
 }
 
 Prober::Outcome Prober::ProbeCell(int cell, bool& changed, Trials& trials) {
+  if (Recall(cell, trials)) return Outcome::Done;
+  if (rememberedAt_[cell] >= 0) remembered_[rememberedAt_[cell]].Valid = false;
   const ColorSet colors = grid_.At(cell);
   ColorSet refuted = 0;
   int survivors = 0;
   trials = Trials{};
   touched_.clear();
+  solvedLines_.clear();
+  propagator_.LogSolvedLines(&solvedLines_);
   const bool wasRecording = grid_.Recording();
   grid_.SetRecording(true);
   for (ColorSet rest = colors; rest != 0; rest &= rest - 1) {
     const ColorSet color = rest & (~rest + 1);
     const std::size_t mark = grid_.Mark();
+    const int open = grid_.OpenCount();
     grid_.Narrow(cell, color);
     propagator_.QueueCell(cell);
     ++probes_;
     const Propagator::Outcome outcome = propagator_.Run();
     if (outcome == Propagator::Outcome::Stopped) {
+      propagator_.LogSolvedLines(nullptr);
       grid_.Undo(mark);
       grid_.SetRecording(wasRecording);
       for (int t : touched_) union_[t] = 0, narrowedIn_[t] = 0;
@@ -45,10 +84,16 @@ Prober::Outcome Prober::ProbeCell(int cell, bool& changed, Trials& trials) {
       ++survivors;
       const std::size_t narrowings = grid_.Mark() - mark;
       trials.Narrowings += narrowings;
+      trials.NarrowingProduct *= static_cast<double>(narrowings + 1);
       ++trials.Survivors;
       if (narrowings > trials.MostNarrowings || trials.MostNarrowing == 0) {
         trials.MostNarrowings = narrowings;
         trials.MostNarrowing = color;
+      }
+      const auto decided = static_cast<std::size_t>(open - grid_.OpenCount());
+      if (decided >= trials.MostDecided) {
+        trials.MostDecided = decided;
+        trials.MostDeciding = color;
       }
       if (grid_.AllDecided()) trials.Completing = color;
       Accumulate(mark);
@@ -56,6 +101,7 @@ Prober::Outcome Prober::ProbeCell(int cell, bool& changed, Trials& trials) {
     grid_.Undo(mark);
   }
   grid_.SetRecording(wasRecording);
+  propagator_.LogSolvedLines(nullptr);
 
   // A cell every surviving trial narrowed keeps only the union of their results.
   for (int t : touched_) {
@@ -71,7 +117,10 @@ Prober::Outcome Prober::ProbeCell(int cell, bool& changed, Trials& trials) {
     changed = true;
     propagator_.QueueCell(cell);
   }
-  if (!changed) return Outcome::Done;
+  if (!changed) {
+    Remember(cell, trials);
+    return Outcome::Done;
+  }
   switch (propagator_.Run()) {
     case Propagator::Outcome::Conflict:
       return Outcome::Contradiction;
@@ -117,7 +166,7 @@ bool Prober::NextToDecided(int cell) const {
 }
 
 Prober::Outcome Prober::ProbeRound(Choice& choice, std::uint64_t lineLimit, bool onlyNextToDecided,
-                                   std::mt19937* jitter) {
+                                   std::mt19937* jitter, Score score) {
   choice = Choice{grid_.CellCount(), 0};
   std::size_t best = 0;
   for (int cell = 0; cell < grid_.CellCount() && propagator_.LinesSolved() < lineLimit; ++cell) {
@@ -131,15 +180,17 @@ Prober::Outcome Prober::ProbeRound(Choice& choice, std::uint64_t lineLimit, bool
       choice = Choice{cell, trials.Completing};
       return Outcome::Done;
     }
-    // Scaled so that the integer average keeps some of its fraction.
-    std::size_t average = trials.Narrowings * 64 / trials.Survivors;
+    // The mean scaled so that the integer keeps some of its fraction.
+    std::size_t rating = score == Score::MeanNarrowing
+                             ? trials.Narrowings * 64 / trials.Survivors
+                             : static_cast<std::size_t>(std::min(trials.NarrowingProduct, 1e15));
     if (jitter)
-      average +=
-          static_cast<std::size_t>(static_cast<double>(average) *
+      rating +=
+          static_cast<std::size_t>(static_cast<double>(rating) *
                                    std::uniform_real_distribution<double>(0, kJitter)(*jitter));
-    if (choice.Cell == grid_.CellCount() || average > best) {
+    if (choice.Cell == grid_.CellCount() || rating > best) {
       choice = Choice{cell, trials.MostNarrowing};
-      best = average;
+      best = rating;
     }
   }
   // The chosen cell may have been decided by a narrowing proved after it,

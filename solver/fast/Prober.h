@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "solver/fast/Propagator.h"
@@ -25,6 +26,13 @@ class Prober {
 
   static constexpr std::uint64_t kIdleLinesPerCell = 5;
 
+  // How a round rates a cell from what its surviving trials narrowed: by
+  // their mean, or by the product of one more than each (a cell whose
+  // every colour decides much, so that the search shrinks whichever way
+  // the guess goes; on large, sparse two-colour pictures a guess that only
+  // one colour makes telling leads far more often into a dead end).
+  enum class Score { MeanNarrowing, NarrowingProduct };
+
   Prober(GridState& grid, Propagator& propagator);
   Outcome Run();
   // One round over the open cells at a node of a search: narrows what the
@@ -41,21 +49,39 @@ class Prober {
   // that searches restarted with it take different paths through cells of
   // nearly equal promise.
   Outcome ProbeRound(Choice& choice, std::uint64_t lineLimit, bool onlyNextToDecided,
-                     std::mt19937* jitter = nullptr);
+                     std::mt19937* jitter = nullptr, Score score = Score::MeanNarrowing);
   static constexpr double kJitter = 0.6;
+  // Trials run (a cell whose trials are recalled runs none).
   std::uint64_t Probes() const { return probes_; }
 
  private:
   // What the surviving trials of one cell did.
   struct Trials {
-    std::size_t Narrowings = 0;  // in all
+    std::size_t Narrowings = 0;   // in all
+    double NarrowingProduct = 1;  // of one more than each trial's
     std::size_t Survivors = 0;
     std::size_t MostNarrowings = 0;
     ColorSet MostNarrowing = 0;  // the colour whose trial narrowed the most
     ColorSet Completing = 0;     // a colour whose trial decided every cell
+    // The most cells a trial decided, and the last colour whose trial did:
+    // whether it decided every cell depends on the cells it did not touch.
+    std::size_t MostDecided = 0;
+    ColorSet MostDeciding = 0;
   };
   // Probes one cell; sets changed when the grid was narrowed.
   Outcome ProbeCell(int cell, bool& changed, Trials& trials);
+  // The trials of a cell that narrowed nothing, kept with the lines they
+  // solved and those lines' hashes: propagation depends on nothing else, so
+  // while every one of those lines is as it was, probing the cell again
+  // would do the same. Probing at each node of a search re-probes mostly
+  // cells far from the last guess, whose lines it did not touch.
+  struct Remembered {
+    bool Valid = false;
+    Trials Result;
+    std::vector<std::pair<int, std::uint64_t>> Lines;  // line id, hash
+  };
+  bool Recall(int cell, Trials& trials) const;
+  void Remember(int cell, const Trials& trials);
   bool NextToDecided(int cell) const;
   // Adds what the trial since the mark left to the per-cell unions.
   void Accumulate(std::size_t mark);
@@ -70,4 +96,10 @@ class Prober {
   std::vector<std::uint32_t> seenInTrial_;
   std::vector<int> touched_;
   std::uint32_t trial_ = 0;
+  // Only the cells probed have a place: a solve may probe few of many.
+  std::vector<int> rememberedAt_;  // per cell, its place in remembered_ or -1
+  std::vector<Remembered> remembered_;
+  std::vector<int> solvedLines_;         // by the trials of the cell being probed
+  std::vector<std::uint32_t> lineSeen_;  // per line, the cell probe that listed it
+  std::uint32_t cellProbe_ = 0;
 };

@@ -17,12 +17,13 @@ RestartOutcome SearchWithRestarts(GridState& grid, Propagator& propagator,
     if (spent >= budget.TotalLines) return result;
     bool gave = false;
     ++result.Runs;
-    result.Outcome = GuessSearch(grid, propagator, std::min(runLines, budget.TotalLines - spent),
-                                 GuessSearch::CellChoice::MostDecidingNextToDecided, &jitter)
-                         .Run([&](const GridState& solution) {
-                           gave = true;
-                           return visit(solution);
-                         });
+    GuessSearch search(grid, propagator, std::min(runLines, budget.TotalLines - spent),
+                       GuessSearch::CellChoice::MostDecidingNextToDecided, &jitter);
+    search.RateBy(Prober::Score::NarrowingProduct);
+    result.Outcome = search.Run([&](const GridState& solution) {
+      gave = true;
+      return visit(solution);
+    });
     if (gave || result.Outcome != GuessSearch::Outcome::GaveUp) return result;
   }
 }
