@@ -38,10 +38,12 @@ bool ExtendDownStep(Word& seeds, Word& pass) {
 template <typename Word>
 Word ExtendDown(Word seeds, Word background) {
   Word pass = background;
+  constexpr bool kWide = sizeof(Word) > sizeof(std::uint64_t);  // 128 bits
   if (ExtendDownStep<1>(seeds, pass) && ExtendDownStep<2>(seeds, pass) &&
       ExtendDownStep<4>(seeds, pass) && ExtendDownStep<8>(seeds, pass) &&
-      ExtendDownStep<16>(seeds, pass) && ExtendDownStep<32>(seeds, pass) && kWordBits < Word >> 64)
-    ExtendDownStep<(kWordBits<Word> > 64 ? 64 : 0)>(seeds, pass);
+      ExtendDownStep<16>(seeds, pass) && ExtendDownStep<32>(seeds, pass)) {
+    if constexpr (kWide) ExtendDownStep<64>(seeds, pass);
+  }
   return seeds;
 }
 
