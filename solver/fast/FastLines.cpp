@@ -1,5 +1,6 @@
 #include "solver/fast/FastLines.h"
 
+#include <algorithm>
 #include <array>
 
 #include "solver/ClueTables.h"
@@ -20,6 +21,14 @@ ColorSet ColorsOfLine(const ClueLine& clues) {
   ColorSet set = kBackgroundBit;
   for (const FastClue& clue : clues) set |= ColorBit(clue.Color);
   return set;
+}
+
+std::vector<int> ColorListOfLine(const ClueLine& clues) {
+  std::vector<int> colors{kBackground};
+  for (const FastClue& clue : clues)
+    if (std::find(colors.begin(), colors.end(), clue.Color) == colors.end())
+      colors.push_back(clue.Color);
+  return colors;
 }
 
 FastLinesOrError ReadFastLines(const Puzzle& puzzle) {

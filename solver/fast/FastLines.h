@@ -50,3 +50,6 @@ FastLinesOrError ReadFastLines(const Puzzle& puzzle);
 
 // The colours the clues of a line use, background included.
 ColorSet ColorsOfLine(const ClueLine& clues);
+// The same as a list: background first, then each colour as the clues first
+// use it.
+std::vector<int> ColorListOfLine(const ClueLine& clues);

@@ -6,10 +6,7 @@
 LineMemo::LineMemo(const FastLines& lines) {
   std::size_t mostColors = 1;
   const auto addLine = [&](const ClueLine& clues) {
-    std::vector<int> colors{kBackground};
-    for (const FastClue& clue : clues)
-      if (std::find(colors.begin(), colors.end(), clue.Color) == colors.end())
-        colors.push_back(clue.Color);
+    std::vector<int> colors = ColorListOfLine(clues);
     if (colors.size() > kMaxColors) colors.clear();
     mostColors = std::max(mostColors, colors.size());
     lineColors_.push_back(std::move(colors));

@@ -33,10 +33,7 @@ ProjectionSearch::ProjectionSearch(const FastLines& lines, const GridState& grid
     table.First = grid.CellOf(isRow, line, 0);
     table.Step = isRow ? 1 : grid.Cols();
     table.Length = lines.Length(isRow);
-    table.Colors = {0};
-    for (const FastClue& clue : clues)
-      if (std::find(table.Colors.begin(), table.Colors.end(), clue.Color) == table.Colors.end())
-        table.Colors.push_back(clue.Color);
+    table.Colors = ColorListOfLine(clues);
     const int n = table.Length, m = static_cast<int>(clues.size());
     for (int k = 0; k < m; ++k) {
       table.ClueColor.push_back(
