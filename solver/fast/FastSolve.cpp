@@ -174,7 +174,15 @@ void Enumerate(const FastLines& lines, GridState& grid, Propagator& propagator,
     return;
   }
 
-  const SatEnumeration searched = EnumerateBySat(lines, grid, given, giveOnly, options.ShouldStop);
+  // Large pictures that probing left open are random-like: the stable
+  // mode's decisions near the best assignment seen found their first
+  // solutions many times sooner (and some that the switching solver did not
+  // find in a minute), while on smaller ones it was the slower.
+  const SatSearch::Mode mode = grid.CellCount() <= options.SatSwitchingMaxCells
+                                   ? SatSearch::Mode::Switching
+                                   : SatSearch::Mode::StableOnly;
+  const SatEnumeration searched =
+      EnumerateBySat(lines, grid, given, giveOnly, options.ShouldStop, mode);
   result.SatCalls = searched.Calls;
   result.Status = StatusAfterSearch(searched.Stopped, result, wantMore);
 }

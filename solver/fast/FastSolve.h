@@ -83,6 +83,10 @@ struct FastOptions {
   // Below this share of cells filled by the clues the restarted search
   // comes before the projection search, which otherwise goes first.
   double RestartFirstBelowFilledShare = 0.4;
+  // On grids of up to this many cells the SAT solver switches between its
+  // focused mode and its stable one as it sees fit; on larger ones it keeps
+  // to the stable mode (see SatSearch::Mode).
+  int SatSwitchingMaxCells = 1600;
 };
 
 struct FastResult {

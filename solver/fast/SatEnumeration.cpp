@@ -40,10 +40,10 @@ bool Contains(const std::vector<std::vector<int>>& list, const std::vector<int>&
 SatEnumeration EnumerateBySat(const FastLines& lines, const GridState& grid,
                               const std::vector<std::vector<int>>& given,
                               const std::function<bool(const std::vector<int>&)>& give,
-                              const std::function<bool()>& shouldStop,
+                              const std::function<bool()>& shouldStop, SatSearch::Mode mode,
                               std::int64_t firstTurnConflicts) {
   SatEnumeration result;
-  SatSearch search(lines, grid);
+  SatSearch search(lines, grid, mode);
   for (const std::vector<int>& old : given) search.Block(old);
   // The search by guessing that gave solutions gave up before the next:
   // it is looked for next to the last.
@@ -62,7 +62,7 @@ SatEnumeration EnumerateBySat(const FastLines& lines, const GridState& grid,
         NarrowToSymmetric(lines, symmetricGrid, symmetries, shouldStop);
     if (narrowed == Propagator::Outcome::Stopped) return finish(true);
     if (narrowed == Propagator::Outcome::Done) {
-      symmetric = std::make_unique<SatSearch>(lines, symmetricGrid);
+      symmetric = std::make_unique<SatSearch>(lines, symmetricGrid, mode);
       for (const CellMap& map : symmetries) symmetric->RequireSymmetry(map);
       for (const std::vector<int>& old : given) symmetric->Block(old);
     }

@@ -32,11 +32,12 @@ int Negated(int literal) {
 int RankOf(ColorSet set, int color) { return BitCount(set & (ColorBit(color) - 1)); }
 }  // namespace
 
-SatSearch::SatSearch(const FastLines& lines, const GridState& grid)
+SatSearch::SatSearch(const FastLines& lines, const GridState& grid, Mode mode)
     : lines_(lines), grid_(grid), solver_(std::make_unique<CaDiCaL::Solver>()) {
   // A clause found false at once (a symmetry no solution keeps) is no news
   // for the standard output the tools print their reports on.
   solver_->set("quiet", 1);
+  if (mode == Mode::StableOnly) solver_->set("stabilizeonly", 1);
   // The solver keeps its own decision phases and mode switches: with the
   // lines in order form, deciding variables false first in steady mode only
   // found the first solutions of large random pictures later, and those of

@@ -27,8 +27,12 @@ class SatSearch {
   // solution keeps to the assumptions (FailedAssumptions says which of
   // them sufficed for that), though there may be others.
   enum class Outcome { Found, Exhausted, Stopped, OutOfConflicts, Refuted };
+  // Switching: the solver's own switching between its focused mode
+  // (frequent restarts) and its stable one (rare restarts, decisions kept
+  // to the best assignment seen). StableOnly: the stable mode throughout.
+  enum class Mode { Switching, StableOnly };
 
-  SatSearch(const FastLines& lines, const GridState& grid);
+  SatSearch(const FastLines& lines, const GridState& grid, Mode mode = Mode::Switching);
   ~SatSearch();
 
   // The next solution, the dense colour of every cell; conflicts: the

@@ -272,7 +272,8 @@ void ExpectSameSolutions(const std::vector<Grid>& found, const std::vector<Grid>
 // taking turns after every `conflicts` conflicts (and doubling), against the
 // backtracking's solutions.
 void CompareTakingTurns(const RandomPuzzle& p, const std::vector<Grid>& reference,
-                        std::size_t limit, std::int64_t conflicts, const std::string& label) {
+                        std::size_t limit, SatSearch::Mode mode, std::int64_t conflicts,
+                        const std::string& label) {
   const FastLinesOrError read = ReadFastLines(MakePuzzle(p.RowClues, p.ColClues, p.Colors));
   if (!read.Lines) return;  // a changed clue that cannot fit its line
   const FastLines& lines = *read.Lines;
@@ -287,7 +288,7 @@ void CompareTakingTurns(const RandomPuzzle& p, const std::vector<Grid>& referenc
         found.push_back(g);
         return found.size() < limit;
       },
-      nullptr, conflicts);
+      nullptr, mode, conflicts);
   ExpectSameSolutions(found, reference, limit, p, label);
 }
 
@@ -322,6 +323,8 @@ void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round
   // The projection search stalls after StallSteps steps (the repair of its
   // near miss by the SAT search then gives the first solution), and after
   // a plain search that gave some solutions it must not run at all.
+  // StableSat: the SAT solver in its stable mode (otherwise it switches, as
+  // on every grid these sizes), alone and after guessing gave some.
   struct Budgets {
     std::uint64_t Plain;
     std::uint64_t Probing;
@@ -330,6 +333,7 @@ void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round
     std::uint64_t Guided = 0;
     bool RestartFirst = false;
     std::uint64_t StallSteps = UINT64_MAX;
+    bool StableSat = false;
   };
   const FastOptions defaults;
   bool restarted = false, projected = false, repaired = false;
@@ -339,12 +343,14 @@ void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round
         Budgets{0, 0, 3}, Budgets{0, 0, 0, 2000, 0}, Budgets{0, 0, 0, 2000, 1000},
         Budgets{0, 0, 3, 2000, 1000, false}, Budgets{0, 0, 3, 2000, 1000, true},
         Budgets{0, 0, 0, 2000, 0, false, 3}, Budgets{0, 0, 0, 2000, 1000, false, 3},
-        Budgets{1, 0, 0, 2000, 0, false, 3}}) {
+        Budgets{1, 0, 0, 2000, 0, false, 3}, Budgets{0, 0, 0, 0, 0, false, UINT64_MAX, true},
+        Budgets{1, 0, 0, 0, 0, false, UINT64_MAX, true}}) {
     const std::string guessBudget =
         std::to_string(budgets.Plain) + "/" + std::to_string(budgets.Probing) + "/" +
         std::to_string(budgets.Restarted) + "/" + std::to_string(budgets.ProjectionSteps) + "/" +
         std::to_string(budgets.Guided) + "/" + std::to_string(budgets.StallSteps) +
-        (budgets.RestartFirst ? ", restarts first" : "");
+        (budgets.RestartFirst ? ", restarts first" : "") +
+        (budgets.StableSat ? ", stable SAT mode" : "");
     FastOptions options;
     options.MaxSolutions = limit;
     options.GuessLinesPerCell = budgets.Plain;
@@ -353,6 +359,7 @@ void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round
     options.ProjectionSteps = budgets.ProjectionSteps;
     options.GuidedLinesPerCell = budgets.Guided;
     options.ProjectionStallSteps = budgets.StallSteps;
+    if (budgets.StableSat) options.SatSwitchingMaxCells = 0;
     if (budgets.Restarted > 0 || budgets.ProjectionSteps > 0) {
       options.ProbingGuessMaxCells = 0;
       options.RestartMaxColors = 128;
@@ -393,10 +400,12 @@ void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round
     }
   }
   if (takingTurns)
-    for (const std::int64_t conflicts : {0, 1})
-      CompareTakingTurns(
-          p, reference.Solutions, limit, conflicts,
-          "round " + std::to_string(round) + ", turns of " + std::to_string(conflicts));
+    for (const SatSearch::Mode mode : {SatSearch::Mode::Switching, SatSearch::Mode::StableOnly})
+      for (const std::int64_t conflicts : {0, 1})
+        CompareTakingTurns(p, reference.Solutions, limit, mode, conflicts,
+                           "round " + std::to_string(round) + ", turns of " +
+                               std::to_string(conflicts) +
+                               (mode == SatSearch::Mode::StableOnly ? ", stable mode" : ""));
   tally.Restarted += restarted;
   tally.Projected += projected;
   tally.Repaired += repaired;
