@@ -18,12 +18,20 @@ std::optional<std::vector<int>> NearMissRepair::Repair(const std::vector<int>& n
     freeCount += isFree[cell] == 0;
     isFree[cell] = 1;
   };
-  for (const int cell : differing) {
+  // Calls visit(neighbour) for the cell and its eight neighbours; stops
+  // at the first for which it returns true.
+  const auto anyAround = [&](int cell, const auto& visit) {
     const int row = cell / cols, col = cell % cols;
     for (int r = std::max(row - 1, 0); r <= std::min(row + 1, rows - 1); ++r)
       for (int c = std::max(col - 1, 0); c <= std::min(col + 1, cols - 1); ++c)
-        setFree(r * cols + c);
-  }
+        if (visit(r * cols + c)) return true;
+    return false;
+  };
+  for (const int cell : differing)
+    anyAround(cell, [&](int around) {
+      setFree(around);
+      return false;
+    });
   // Too many differences: not worth building the SAT search for.
   if (freeCount > limits_.MostFreeShare * cells) return std::nullopt;
   ++attempts_;
@@ -38,9 +46,18 @@ std::optional<std::vector<int>> NearMissRepair::Repair(const std::vector<int>& n
     switch (search_->Next(solution, shouldStop, limits_.ConflictsPerCall)) {
       case SatSearch::Outcome::Found:
         return solution;
-      case SatSearch::Outcome::Refuted:
-        for (const int cell : search_->FailedAssumptions()) setFree(cell);
+      case SatSearch::Outcome::Refuted: {
+        // The solver's refutations lean on held cells all over the grid;
+        // freeing them all frees half of it within a few rounds, far past
+        // a solution a few cells on. The free part grows at its edge only,
+        // unless the refutation used none there.
+        std::vector<int> failed = search_->FailedAssumptions(), atEdge;
+        for (const int cell : failed)
+          if (anyAround(cell, [&](int around) { return isFree[around] != 0; }))
+            atEdge.push_back(cell);
+        for (const int cell : atEdge.empty() ? failed : atEdge) setFree(cell);
         break;
+      }
       default:  // no solution at all, stopped, or too costly
         return std::nullopt;
     }
