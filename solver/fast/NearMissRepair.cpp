@@ -2,6 +2,29 @@
 
 #include <algorithm>
 
+namespace {
+// Calls visit(neighbour) for the cell and its eight neighbours within the
+// grid, until one returns true; whether one did.
+template <typename Visit>
+bool ForEachAround(int rows, int cols, int cell, const Visit& visit) {
+  const int row = cell / cols, col = cell % cols;
+  for (int r = std::max(row - 1, 0); r <= std::min(row + 1, rows - 1); ++r)
+    for (int c = std::max(col - 1, 0); c <= std::min(col + 1, cols - 1); ++c)
+      if (visit(r * cols + c)) return true;
+  return false;
+}
+}  // namespace
+
+std::vector<int> NearMissRepair::CellsToFree(const std::vector<int>& failed,
+                                             const std::vector<std::uint8_t>& isFree, int rows,
+                                             int cols) {
+  std::vector<int> atEdge;
+  for (const int cell : failed)
+    if (ForEachAround(rows, cols, cell, [&](int around) { return isFree[around] != 0; }))
+      atEdge.push_back(cell);
+  return atEdge.empty() ? failed : atEdge;
+}
+
 NearMissRepair::NearMissRepair(const FastLines& lines, const GridState& grid, Limits limits)
     : lines_(lines), grid_(grid), limits_(limits) {}
 
@@ -18,17 +41,8 @@ std::optional<std::vector<int>> NearMissRepair::Repair(const std::vector<int>& n
     freeCount += isFree[cell] == 0;
     isFree[cell] = 1;
   };
-  // Calls visit(neighbour) for the cell and its eight neighbours; stops
-  // at the first for which it returns true.
-  const auto anyAround = [&](int cell, const auto& visit) {
-    const int row = cell / cols, col = cell % cols;
-    for (int r = std::max(row - 1, 0); r <= std::min(row + 1, rows - 1); ++r)
-      for (int c = std::max(col - 1, 0); c <= std::min(col + 1, cols - 1); ++c)
-        if (visit(r * cols + c)) return true;
-    return false;
-  };
   for (const int cell : differing)
-    anyAround(cell, [&](int around) {
+    ForEachAround(rows, cols, cell, [&](int around) {
       setFree(around);
       return false;
     });
@@ -46,18 +60,10 @@ std::optional<std::vector<int>> NearMissRepair::Repair(const std::vector<int>& n
     switch (search_->Next(solution, shouldStop, limits_.ConflictsPerCall)) {
       case SatSearch::Outcome::Found:
         return solution;
-      case SatSearch::Outcome::Refuted: {
-        // The solver's refutations lean on held cells all over the grid;
-        // freeing them all frees half of it within a few rounds, far past
-        // a solution a few cells on. The free part grows at its edge only,
-        // unless the refutation used none there.
-        std::vector<int> failed = search_->FailedAssumptions(), atEdge;
-        for (const int cell : failed)
-          if (anyAround(cell, [&](int around) { return isFree[around] != 0; }))
-            atEdge.push_back(cell);
-        for (const int cell : atEdge.empty() ? failed : atEdge) setFree(cell);
+      case SatSearch::Outcome::Refuted:
+        for (const int cell : CellsToFree(search_->FailedAssumptions(), isFree, rows, cols))
+          setFree(cell);
         break;
-      }
       default:  // no solution at all, stopped, or too costly
         return std::nullopt;
     }
