@@ -35,37 +35,39 @@ std::optional<std::vector<int>> NearMissRepair::Repair(const std::vector<int>& n
                                                        const std::function<bool()>& shouldStop) {
   const int rows = grid_.Rows(), cols = grid_.Cols(), cells = grid_.CellCount();
   // A differing cell's neighbours most often differ from a solution too.
-  std::vector<std::uint8_t> isFree(cells, 0);
-  int freeCount = 0;
-  const auto setFree = [&](int cell) {
-    freeCount += isFree[cell] == 0;
-    isFree[cell] = 1;
-  };
+  std::vector<std::uint8_t> firstFree(cells, 0);
   for (const int cell : differing)
     ForEachAround(rows, cols, cell, [&](int around) {
-      setFree(around);
+      firstFree[around] = 1;
       return false;
     });
+  const auto tooMuchFree = [&](const std::vector<std::uint8_t>& isFree) {
+    return std::count(isFree.begin(), isFree.end(), 1) > limits_.MostFreeShare * cells;
+  };
   // Too many differences: not worth building the SAT search for.
-  if (freeCount > limits_.MostFreeShare * cells) return std::nullopt;
+  if (tooMuchFree(firstFree)) return std::nullopt;
   ++attempts_;
   if (!search_) search_ = std::make_unique<SatSearch>(lines_, grid_);
   search_->Prefer(nearMiss);
+  // Freeing every cell a refutation used reaches one of many solutions
+  // within a few rounds; where that frees too much, growing at the edge
+  // of the free part (more rounds) still reaches a single one nearby.
   std::vector<int> held, solution;
-  while (freeCount <= limits_.MostFreeShare * cells) {
-    held.clear();
-    for (int cell = 0; cell < cells; ++cell)
-      if (!isFree[cell]) held.push_back(cell);
-    search_->Assume(held, nearMiss);
-    switch (search_->Next(solution, shouldStop, limits_.ConflictsPerCall)) {
-      case SatSearch::Outcome::Found:
-        return solution;
-      case SatSearch::Outcome::Refuted:
-        for (const int cell : CellsToFree(search_->FailedAssumptions(), isFree, rows, cols))
-          setFree(cell);
-        break;
-      default:  // no solution at all, stopped, or too costly
-        return std::nullopt;
+  for (const bool atEdge : {false, true}) {
+    std::vector<std::uint8_t> isFree = firstFree;
+    while (!tooMuchFree(isFree)) {
+      held.clear();
+      for (int cell = 0; cell < cells; ++cell)
+        if (!isFree[cell]) held.push_back(cell);
+      search_->Assume(held, nearMiss);
+      const SatSearch::Outcome outcome =
+          search_->Next(solution, shouldStop, limits_.ConflictsPerCall);
+      if (outcome == SatSearch::Outcome::Found) return solution;
+      if (outcome != SatSearch::Outcome::Refuted)
+        return std::nullopt;  // no solution at all, stopped, or too costly
+      const std::vector<int> failed = search_->FailedAssumptions();
+      for (const int cell : atEdge ? CellsToFree(failed, isFree, rows, cols) : failed)
+        isFree[cell] = 1;
     }
   }
   return std::nullopt;
