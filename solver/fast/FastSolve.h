@@ -70,8 +70,13 @@ struct FastOptions {
   // steps of the projection search for a first solution (see
   // ProjectionSearch.h; 0: none) and the seed of its random weights; then
   // line solutions per cell for a search guided by that solution that looks
-  // for the next ones before the SAT search.
-  std::uint64_t ProjectionSteps = 10000;
+  // for the next ones before the SAT search. The random pictures it solves
+  // within seconds took up to 3500 steps; near-unique ones of 50 x 50 cells
+  // in three or six colours took over 100000 (under a minute), where the
+  // SAT search after it found nothing within a minute. The price: on a
+  // large grid without a solution the SAT search shows that only after
+  // these steps.
+  std::uint64_t ProjectionSteps = 150000;
   std::uint32_t ProjectionSeed = 1;
   // Steps without a nearer miss after which the projection search hands
   // its nearest miss to a repair by the SAT search (see NearMissRepair.h),

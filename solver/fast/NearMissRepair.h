@@ -12,9 +12,10 @@
 // from what the columns want (a near miss of the projection search) into a
 // solution close to it: the SAT search with every cell away from the
 // differences held to the near miss, the held cells that its refutation
-// used set free and the search run again, until a solution turns up or
-// too much of the grid is free for the attempt to stay cheap (a near miss
-// that far from every solution is not worth mending).
+// used set free and the search run again, until a solution turns up or too
+// much of the grid is free for the attempt to stay cheap; then once more
+// from the start, setting free only those of them next to the free part (a
+// near miss that far from every solution is not worth mending).
 class NearMissRepair {
  public:
   struct Limits {
@@ -37,6 +38,16 @@ class NearMissRepair {
                                          const std::function<bool()>& shouldStop);
   // Repairs tried (a near miss too far off to be worth one is not counted).
   std::uint64_t Attempts() const { return attempts_; }
+
+  // Which of the held cells a refutation used (failed) to set free, given
+  // the free ones (isFree, per cell of a rows x cols grid): those next to a
+  // free cell, or all when none is. The solver's refutations lean on held
+  // cells all over the grid; freeing them all reaches one of many
+  // solutions soon, but freed half the grid within a few rounds, far past
+  // the one solution 30 cells from a near miss of a 50 x 50 picture;
+  // grown at its edge, the free part reached it.
+  static std::vector<int> CellsToFree(const std::vector<int>& failed,
+                                      const std::vector<std::uint8_t>& isFree, int rows, int cols);
 
  private:
   const FastLines& lines_;

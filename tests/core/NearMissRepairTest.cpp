@@ -77,6 +77,30 @@ TEST(NearMissRepair, MendsRandomPicturesWithChangedCells) {
   }
 }
 
+// On a 5 x 5 grid (cell = row * 5 + column): of the held cells a
+// refutation used, those next to a free cell (diagonals too, never across
+// the grid's edge), or all when none is.
+TEST(NearMissRepair, FreesTheRefutationsCellsAtTheEdgeOfTheFreePart) {
+  struct Case {
+    const char* What;
+    std::vector<int> Free, Failed, Expected;
+  };
+  const std::vector<Case> cases = {
+      {"beside and far", {12}, {13, 0, 24}, {13}},
+      {"diagonal", {12}, {0, 18}, {18}},
+      {"none beside: all", {12}, {0, 24}, {0, 24}},
+      {"no wrap from the last column to the next row's first", {4}, {5, 9}, {9}},
+      {"no wrap from the first column to the last row's last", {5}, {4, 10}, {10}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> isFree(25, 0);
+    for (const int cell : c.Free) isFree[cell] = 1;
+    std::vector<int> freed = NearMissRepair::CellsToFree(c.Failed, isFree, 5, 5);
+    std::sort(freed.begin(), freed.end());
+    EXPECT_EQ(freed, c.Expected) << c.What;
+  }
+}
+
 TEST(NearMissRepair, GivesNothingWithoutASolutionOrWhenTooMuchWouldBeFree) {
   // Every line can be filled, but the rows hold one cell and the columns two.
   const FastLines none = *ReadFastLines(MakePuzzle({"1", ""}, {"1", "1"})).Lines;
