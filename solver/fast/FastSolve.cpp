@@ -1,5 +1,6 @@
 #include "solver/fast/FastSolve.h"
 
+#include <algorithm>
 #include <optional>
 #include <random>
 
@@ -119,6 +120,10 @@ void Enumerate(const FastLines& lines, GridState& grid, Propagator& propagator,
     if (guessed != GuessSearch::Outcome::GaveUp || !given.empty() || !halfOpen ||
         grid.CellCount() <= options.ProbingGuessMaxCells || options.ProjectionSteps == 0)
       return;
+    const std::uint64_t steps =
+        lines.PuzzleColor.size() <= options.ShortProjectionMaxColors
+            ? std::min(options.ProjectionSteps, options.ShortProjectionSteps)
+            : options.ProjectionSteps;
     std::mt19937 random(options.ProjectionSeed);
     ProjectionSearch projection(lines, grid, options.ProjectionStallSteps);
     NearMissRepair repair(lines, grid);
@@ -129,7 +134,7 @@ void Enumerate(const FastLines& lines, GridState& grid, Propagator& propagator,
       return repaired;
     };
     foundOutside =
-        projection.Run(options.ProjectionSteps, random, options.ShouldStop,
+        projection.Run(steps, random, options.ShouldStop,
                        options.RepairNearMisses ? ProjectionSearch::NearMissHandler(repairNearMiss)
                                                 : ProjectionSearch::NearMissHandler());
     result.ProjectionSteps = projection.Steps();

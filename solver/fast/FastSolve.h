@@ -72,12 +72,18 @@ struct FastOptions {
   // line solutions per cell for a search guided by that solution that looks
   // for the next ones before the SAT search. The random pictures it solves
   // within seconds took up to 3500 steps; near-unique ones of 50 x 50 cells
-  // in three or six colours took over 100000 (under a minute), where the
-  // SAT search after it found nothing within a minute. The price: on a
-  // large grid without a solution the SAT search shows that only after
-  // these steps.
+  // in six colours took over 100000 (under a minute), where the SAT search
+  // after it found nothing within a minute. The price: on a large grid
+  // without a solution the SAT search shows that only after these steps.
   std::uint64_t ProjectionSteps = 150000;
   std::uint32_t ProjectionSeed = 1;
+  // On pictures of up to ShortProjectionMaxColors colours (background
+  // included) the projection search takes at most ShortProjectionSteps:
+  // near-unique random ones of 50 x 50 cells in three colours came from the
+  // SAT search after it in 20-40 s, and from a longer projection search
+  // seldom and later.
+  std::size_t ShortProjectionMaxColors = 3;
+  std::uint64_t ShortProjectionSteps = 10000;
   // Steps without a nearer miss after which the projection search hands
   // its nearest miss to a repair by the SAT search (see NearMissRepair.h),
   // when RepairNearMisses, and goes on when that fails (see

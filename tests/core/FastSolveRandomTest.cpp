@@ -295,7 +295,7 @@ void CompareTakingTurns(const RandomPuzzle& p, const std::vector<Grid>& referenc
 // What the comparisons covered.
 struct Tally {
   int Compared = 0, OverBudget = 0, WithoutSolution = 0, Several = 0, Restarted = 0, Projected = 0,
-      Repaired = 0;
+      Repaired = 0, LongProjections = 0;
 };
 
 // The fast engine's solutions and status against the backtracking's, with
@@ -325,6 +325,8 @@ void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round
   // a plain search that gave some solutions it must not run at all.
   // StableSat: the SAT solver in its stable mode (otherwise it switches, as
   // on every grid these sizes), alone and after guessing gave some.
+  // ShortSteps: the projection search's steps on pictures of up to three
+  // colours, which it must keep to.
   struct Budgets {
     std::uint64_t Plain;
     std::uint64_t Probing;
@@ -334,23 +336,26 @@ void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round
     bool RestartFirst = false;
     std::uint64_t StallSteps = UINT64_MAX;
     bool StableSat = false;
+    std::uint64_t ShortSteps = FastOptions{}.ShortProjectionSteps;
   };
   const FastOptions defaults;
   bool restarted = false, projected = false, repaired = false;
-  for (const Budgets budgets :
+  for (const Budgets& budgets :
        {Budgets{defaults.GuessLinesPerCell, defaults.ProbingGuessLinesPerCell}, Budgets{0, 0},
         Budgets{1, 0}, Budgets{1, 1000}, Budgets{0, 1000}, Budgets{0, 1}, Budgets{0, 0, 1000},
         Budgets{0, 0, 3}, Budgets{0, 0, 0, 2000, 0}, Budgets{0, 0, 0, 2000, 1000},
         Budgets{0, 0, 3, 2000, 1000, false}, Budgets{0, 0, 3, 2000, 1000, true},
         Budgets{0, 0, 0, 2000, 0, false, 3}, Budgets{0, 0, 0, 2000, 1000, false, 3},
         Budgets{1, 0, 0, 2000, 0, false, 3}, Budgets{0, 0, 0, 0, 0, false, UINT64_MAX, true},
-        Budgets{1, 0, 0, 0, 0, false, UINT64_MAX, true}}) {
+        Budgets{1, 0, 0, 0, 0, false, UINT64_MAX, true},
+        Budgets{0, 0, 0, 2000, 0, false, 3, false, 1}}) {
     const std::string guessBudget =
         std::to_string(budgets.Plain) + "/" + std::to_string(budgets.Probing) + "/" +
         std::to_string(budgets.Restarted) + "/" + std::to_string(budgets.ProjectionSteps) + "/" +
         std::to_string(budgets.Guided) + "/" + std::to_string(budgets.StallSteps) +
         (budgets.RestartFirst ? ", restarts first" : "") +
-        (budgets.StableSat ? ", stable SAT mode" : "");
+        (budgets.StableSat ? ", stable SAT mode" : "") + ", short " +
+        std::to_string(budgets.ShortSteps);
     FastOptions options;
     options.MaxSolutions = limit;
     options.GuessLinesPerCell = budgets.Plain;
@@ -360,6 +365,7 @@ void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round
     options.GuidedLinesPerCell = budgets.Guided;
     options.ProjectionStallSteps = budgets.StallSteps;
     if (budgets.StableSat) options.SatSwitchingMaxCells = 0;
+    options.ShortProjectionSteps = budgets.ShortSteps;
     if (budgets.Restarted > 0 || budgets.ProjectionSteps > 0) {
       options.ProbingGuessMaxCells = 0;
       options.RestartMaxColors = 128;
@@ -373,6 +379,11 @@ void CompareWithBacktracking(const RandomPuzzle& p, std::size_t limit, int round
     restarted = restarted || result.SearchRestarts > 0;
     projected = projected || result.ProjectionFound;
     repaired = repaired || result.RepairFound;
+    if (static_cast<std::size_t>(p.Colors) <= options.ShortProjectionMaxColors)
+      EXPECT_LE(result.ProjectionSteps, budgets.ShortSteps)
+          << "round " << round << ", budget " << guessBudget;
+    else if (budgets.ShortSteps == 1)
+      tally.LongProjections += result.ProjectionSteps > 1;
     std::vector<Grid> found;
     for (const ByteGrid& s : result.Solutions) {
       Grid g;
@@ -427,6 +438,8 @@ TEST(FastSolveRandom, AgreesWithBacktrackingOverRows) {
   EXPECT_GT(tally.Restarted, 0);
   EXPECT_GT(tally.Projected, 0);
   EXPECT_GT(tally.Repaired, 0);
+  // Pictures of more colours keep the long projection search.
+  EXPECT_GT(tally.LongProjections, 0);
   RecordProperty("compared", tally.Compared);
   RecordProperty("over_budget", tally.OverBudget);
   RecordProperty("restarted", tally.Restarted);
