@@ -41,6 +41,24 @@ inline CellRows Checkerboard(int size) {
   return picture;
 }
 
+// Colour `index` of `count`, their hues spread evenly round the colour
+// wheel, so the colours of a picture tell apart on screen.
+inline RgbColor SpreadHue(int index, int count) {
+  const double hue = 6.0 * index / count;  // sextant of the colour wheel
+  const double rise = hue - static_cast<int>(hue);
+  const int high = 210, low = 40;
+  const int up = low + static_cast<int>((high - low) * rise);
+  const int down = high - static_cast<int>((high - low) * rise);
+  switch (static_cast<int>(hue)) {
+    case 0: return MakeColor(high, up, low);
+    case 1: return MakeColor(down, high, low);
+    case 2: return MakeColor(low, high, up);
+    case 3: return MakeColor(low, down, high);
+    case 4: return MakeColor(up, low, high);
+    default: return MakeColor(high, low, down);
+  }
+}
+
 // The puzzle whose solution is the picture, its clues placed as a reader
 // places them, the picture undetermined.
 inline Puzzle PuzzleOf(const CellRows& picture, int colors) {
@@ -50,6 +68,8 @@ inline Puzzle PuzzleOf(const CellRows& picture, int colors) {
   draft.Rows = CluesOfRows(cells);
   draft.Cols = CluesOfCols(cells);
   draft.Palette.push_back(kWhite);
-  for (int i = 1; i < colors; ++i) draft.Palette.push_back(MakeColor(i, 255 - i, i * 2));
+  // Colour 1 black, as in most puzzles, and the others in hues apart.
+  draft.Palette.push_back(MakeColor(0, 0, 0));
+  for (int i = 2; i < colors; ++i) draft.Palette.push_back(SpreadHue(i - 2, colors - 2));
   return BuildFromDraft(draft).value().puzzle;
 }
