@@ -38,10 +38,10 @@ SatSearch::SatSearch(const FastLines& lines, const GridState& grid, Mode mode)
   // for the standard output the tools print their reports on.
   solver_->set("quiet", 1);
   if (mode == Mode::StableOnly) solver_->set("stabilizeonly", 1);
-  // The solver keeps its own decision phases and mode switches: with the
-  // lines in order form, deciding variables false first in steady mode only
-  // found the first solutions of large random pictures later, and those of
-  // the hardest corpus puzzles no sooner.
+  // The solver keeps its own decision phases (and, switching, its own mode
+  // switches): with the lines in order form, deciding variables false first
+  // in steady mode only found the first solutions of large random pictures
+  // later, and those of the hardest corpus puzzles no sooner.
   EncodeCells();
   for (int r = 0; r < lines.Rows; ++r) EncodeLine(true, r);
   for (int c = 0; c < lines.Cols; ++c) EncodeLine(false, c);
