@@ -67,9 +67,17 @@ struct TableRow {
       if (Status == notFinished) return false;
     return true;
   }
-  bool Compared() const { return Finished() && Peer.Status == "ok"; }
+  bool PeerFinished() const { return Peer.Status == "ok"; }
+  bool Compared() const { return Finished() && PeerFinished(); }
   // Ours over the peer's; a peer under the clock's resolution counts 0.01 ms.
   double Ratio() const { return CpuMs / std::max(Peer.CpuMs, 0.01); }
+  // The same with a run that gave no answer (timed out, failed, refused) charged
+  // the whole limit, as solver competitions score them: a puzzle neither side
+  // answers is a tie, and a failure is never cheaper than the slowest finish.
+  double ChargedRatio(long limitMs) const {
+    const double limit = static_cast<double>(limitMs);
+    return (Finished() ? CpuMs : limit) / std::max(PeerFinished() ? Peer.CpuMs : limit, 0.01);
+  }
 };
 
 long MaxRssKb() {
@@ -196,8 +204,7 @@ void PrintPeerSummary(const std::vector<TableRow>& rows) {
   const TableRow* worst = nullptr;
   int onlyOurs = 0, onlyPeer = 0;
   for (const TableRow& r : rows) {
-    const bool peerFinished = r.Peer.Status == "ok";
-    if (r.Finished() != peerFinished) ++(peerFinished ? onlyPeer : onlyOurs);
+    if (r.Finished() != r.PeerFinished()) ++(r.PeerFinished() ? onlyPeer : onlyOurs);
     if (!r.Compared()) continue;
     ratios.push_back(r.Ratio());
     ours += r.CpuMs;
@@ -223,17 +230,20 @@ void PrintGroups(const std::vector<TableRow>& rows, const Options& options) {
   std::map<std::string, std::vector<const TableRow*>> groups;
   for (const TableRow& r : rows) groups[GroupOf(r.Name)].push_back(&r);
   std::printf("\n%-16s %3s %-28s %10s", "group", "n", "statuses", "median_ms");
-  if (!options.Peer.empty()) std::printf(" %10s %8s", "peer_ms", "ratio");
+  if (!options.Peer.empty()) std::printf(" %10s %8s %9s", "peer_ms", "ratio", "charged");
   std::printf("\n");
+  const std::string* worstGroup = nullptr;
+  double worstCharged = 0;
   for (const auto& [group, members] : groups) {
     std::map<std::string, int> statuses;
-    std::vector<double> ours, peer, ratios;
+    std::vector<double> ours, peer, ratios, charged;
     for (const TableRow* r : members) {
       ++statuses[r->Status];
       // A timeout counts with the limit, so the median does not flatter.
       ours.push_back(r->Finished() ? r->CpuMs : static_cast<double>(options.TimeoutMs));
-      if (r->Peer.Status == "ok") peer.push_back(r->Peer.CpuMs);
+      if (r->PeerFinished()) peer.push_back(r->Peer.CpuMs);
       if (r->Compared()) ratios.push_back(r->Ratio());
+      charged.push_back(r->ChargedRatio(options.TimeoutMs));
     }
     std::string counts;
     for (const auto& [status, n] : statuses)
@@ -246,9 +256,16 @@ void PrintGroups(const std::vector<TableRow>& rows, const Options& options) {
         std::printf(" %8s", "-");
       else
         std::printf(" %8.2f", Median(ratios));
+      std::printf(" %9.2f", Median(charged));
+      if (!worstGroup || Median(charged) > worstCharged) {
+        worstGroup = &group;
+        worstCharged = Median(charged);
+      }
     }
     std::printf("\n");
   }
+  if (worstGroup)
+    std::printf("largest charged ratio of a group: %.2f (%s)\n", worstCharged, worstGroup->c_str());
 }
 
 std::vector<std::string> Words(const std::string& text) {
@@ -275,7 +292,8 @@ const char* const kUsage =
     "and the ratio ours / peer, with median and total ratio. Ours is measured from\n"
     "a forked child, the peer as a whole process, program start included.\n"
     "--groups: medians per group of puzzles whose names differ only in -sSEED\n"
-    "(the puzzles of random_puzzles).\n";
+    "(the puzzles of random_puzzles); with --peer also the median ratio with\n"
+    "every run that gave no answer charged the whole limit (\"charged\").\n";
 }  // namespace
 
 int main(int argc, char** argv) {
