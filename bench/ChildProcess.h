@@ -21,6 +21,7 @@ struct ChildRun {
   bool Started = true;
   int ExitCode = -1;  // -1 when killed by a signal
   double CpuMs = 0;
+  long MaxRssKb = 0;  // the child's peak resident size
   unsigned long WallMs = 0;
   std::string Output;  // what the child wrote to its pipe
 };
@@ -76,29 +77,30 @@ inline ChildRun RunChild(const std::function<void(int out)>& body, long timeoutM
   wait4(child, &status, 0, &usage);
   close(fds[0]);
   run.CpuMs = CpuMsOf(usage);
+  run.MaxRssKb = usage.ru_maxrss;
   run.WallMs = static_cast<unsigned long>(
       std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
   if (WIFEXITED(status)) run.ExitCode = WEXITSTATUS(status);
   return run;
 }
 
-// Runs command + {argument} with its output thrown away; the pipe closes
-// when the program ends (it is passed on through exec).
+// Runs command + {argument}; its standard output goes to the run's Output
+// when keepOutput says so, else it is thrown away like everything else it
+// writes. The pipe closes when the program ends (it is passed on through exec).
 inline ChildRun RunProgram(const std::vector<std::string>& command, const std::string& argument,
-                           long timeoutMs) {
+                           long timeoutMs, bool keepOutput = false) {
   return RunChild(
       [&](int out) {
         const int null = open("/dev/null", O_RDWR);
         if (null >= 0) {
           dup2(null, STDIN_FILENO);
-          dup2(null, STDOUT_FILENO);
+          dup2(keepOutput ? out : null, STDOUT_FILENO);
           dup2(null, STDERR_FILENO);
         }
         std::vector<char*> args;
         for (const std::string& word : command) args.push_back(const_cast<char*>(word.c_str()));
         args.push_back(const_cast<char*>(argument.c_str()));
         args.push_back(nullptr);
-        (void)out;
         execvp(args[0], args.data());
         _exit(127);
       },

@@ -42,6 +42,7 @@ struct Options {
   std::vector<std::string> Dirs;
   std::vector<std::string> Peer;  // program and its arguments; empty: no peer
   bool Groups = false;
+  bool WholeProcess = false;  // ours as tessellon-solve run afresh, like the peer
 };
 
 struct PeerResult {
@@ -135,11 +136,77 @@ PeerResult RunPeer(const fs::path& path, const Options& options) {
   return result;
 }
 
+std::string SettingWord(bool on, int number) { return on ? std::to_string(number) : "off"; }
+
+// tessellon-solve as a whole process, program start included, as the peer is
+// measured; it reports in JSON, one line.
+ChildRun RunSolveTool(const fs::path& path, const Options& options) {
+  const Settings& a = options.Solve.Algorithm;
+  const std::vector<std::string> command = {
+      TESSELLON_SOLVE_PATH,
+      "--engine",
+      options.Solve.Engine == SolveEngine::Fast ? "fast" : "exact",
+      "--count-only",
+      "--json",
+      "--solutions",
+      std::to_string(options.Solve.MaxSolutions),
+      "--min",
+      SettingWord(a.MinOn, a.MinNmb),
+      "--max",
+      SettingWord(a.MaxOn, a.MaxNmb)};
+  return RunProgram(command, path.string(), options.TimeoutMs, true);
+}
+
+// The number after "key": in the tool's JSON line.
+bool JsonNumber(const std::string& json, const std::string& key, unsigned long long& value) {
+  const std::size_t at = json.find("\"" + key + "\":");
+  if (at == std::string::npos) return false;
+  value = std::strtoull(json.c_str() + at + key.size() + 3, nullptr, 10);
+  return true;
+}
+
+// "picture":[[0,1,0],[1,0,1]] -> "2x3"; a puzzle refused has no picture.
+std::string PictureSize(const std::string& json) {
+  const std::size_t start = json.find("\"picture\":[[");
+  if (start == std::string::npos) return "0x0";
+  const std::size_t end = json.find("]]", start);
+  const std::size_t firstRowEnd = json.find(']', start);
+  if (end == std::string::npos) return "0x0";
+  const auto rows = std::count(json.begin() + start, json.begin() + end, '[') - 1;
+  const auto cols = std::count(json.begin() + start, json.begin() + firstRowEnd, ',') + 1;
+  return std::to_string(rows) + 'x' + std::to_string(cols);
+}
+
+bool ReadToolReport(const ChildRun& run, TableRow& row) {
+  static const std::regex status("\"status\":\"([a-z]+)\"");
+  std::smatch match;
+  unsigned long long engineMs = 0, solutions = 0;
+  if (!std::regex_search(run.Output, match, status) ||
+      !JsonNumber(run.Output, "time_ms", engineMs) ||
+      !JsonNumber(run.Output, "solution_count", solutions) ||
+      !JsonNumber(run.Output, "lines_analyzed", row.Lines))
+    return false;
+  row.Status = match[1];
+  row.Size = PictureSize(run.Output);
+  row.EngineMs = engineMs;
+  row.Solutions = solutions;
+  row.PeakKb = run.MaxRssKb;
+  return true;
+}
+
+bool ReadChildLine(const ChildRun& run, TableRow& row) {
+  std::istringstream fields(run.Output);
+  return static_cast<bool>(fields >> row.Status >> row.Size >> row.EngineMs >> row.Lines >>
+                           row.PeakKb >> row.Solutions);
+}
+
 TableRow Measure(const fs::path& path, const Options& options) {
   TableRow row;
   row.Name = path.parent_path().filename().string() + '/' + path.filename().string();
-  const ChildRun run =
-      RunChild([&](int out) { BuildInChild(path.string(), options, out); }, options.TimeoutMs);
+  const ChildRun run = options.WholeProcess
+                           ? RunSolveTool(path, options)
+                           : RunChild([&](int out) { BuildInChild(path.string(), options, out); },
+                                      options.TimeoutMs);
   row.WallMs = run.WallMs;
   row.CpuMs = run.CpuMs;
   if (!run.Started) {
@@ -149,9 +216,7 @@ TableRow Measure(const fs::path& path, const Options& options) {
   // The peer runs on a puzzle we did not finish too: the table shows what it does there.
   if (!options.Peer.empty()) row.Peer = RunPeer(path, options);
   if (run.TimedOut) return row;
-  std::istringstream fields(run.Output);
-  if (!(fields >> row.Status >> row.Size >> row.EngineMs >> row.Lines >> row.PeakKb >>
-        row.Solutions))
+  if (!(options.WholeProcess ? ReadToolReport(run, row) : ReadChildLine(run, row)))
     row.Status = "crashed";
   return row;
 }
@@ -278,8 +343,8 @@ std::vector<std::string> Words(const std::string& text) {
 const char* const kUsage =
     "Usage: corpus_table [--engine exact|fast] [--timeout-ms N] [--solutions N]\n"
     "                    [--min N|off] [--max N|off] [--line-cache-kb N]\n"
-    "                    [--peer 'PROGRAM ARGS'] [--groups] [--csv FILE] [--filter TEXT]\n"
-    "                    [DIR...]\n"
+    "                    [--peer 'PROGRAM ARGS'] [--groups] [--whole-process]\n"
+    "                    [--csv FILE] [--filter TEXT] [DIR...]\n"
     "Builds every puzzle in the DIRs (default: the shared corpus's tsn/ and cwd/) as\n"
     "tessellon-solve does (--engine, --min/--max: as there; exact by default),\n"
     "each in a child process killed after --timeout-ms (default 60000), and prints\n"
@@ -291,6 +356,9 @@ const char* const kUsage =
     "webpbn XML, the output discarded, the same time limit) and adds its CPU time\n"
     "and the ratio ours / peer, with median and total ratio. Ours is measured from\n"
     "a forked child, the peer as a whole process, program start included.\n"
+    "--whole-process: ours too as a whole process: tessellon-solve --json run on\n"
+    "the puzzle, program start included (peak memory is then the process's own,\n"
+    "and --line-cache-kb does not apply).\n"
     "--groups: medians per group of puzzles whose names differ only in -sSEED\n"
     "(the puzzles of random_puzzles); with --peer also the median ratio with\n"
     "every run that gave no answer charged the whole limit (\"charged\").\n";
@@ -323,6 +391,8 @@ int main(int argc, char** argv) {
       options.Peer = Words(argv[++i]);
     else if (arg == "--groups")
       options.Groups = true;
+    else if (arg == "--whole-process")
+      options.WholeProcess = true;
     else if (arg == "--csv" && hasValue)
       options.CsvPath = argv[++i];
     else if (arg == "--filter" && hasValue)
