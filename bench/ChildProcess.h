@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,32 +32,12 @@ inline double CpuMsOf(const rusage& usage) {
   return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-// Forks; the child runs `body` with the write end of a pipe and must end
-// with _exit. The parent collects the pipe's text until it closes or
-// timeoutMs pass.
-inline ChildRun RunChild(const std::function<void(int out)>& body, long timeoutMs) {
+// Collects what the started child writes to `in` until the pipe closes or
+// timeoutMs pass since `start`, kills it if it is over the limit, and reaps it.
+inline ChildRun CollectChild(pid_t child, int in, std::chrono::steady_clock::time_point start,
+                             long timeoutMs) {
   using Clock = std::chrono::steady_clock;
   ChildRun run;
-  int fds[2];
-  if (pipe(fds) != 0) {
-    run.Started = false;
-    return run;
-  }
-  const auto start = Clock::now();
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child < 0) {
-    close(fds[0]);
-    close(fds[1]);
-    run.Started = false;
-    return run;
-  }
-  if (child == 0) {
-    close(fds[0]);
-    body(fds[1]);
-    _exit(0);
-  }
-  close(fds[1]);
   for (;;) {
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
@@ -64,10 +45,10 @@ inline ChildRun RunChild(const std::function<void(int out)>& body, long timeoutM
       run.TimedOut = true;
       break;
     }
-    pollfd wait{fds[0], POLLIN, 0};
+    pollfd wait{in, POLLIN, 0};
     if (poll(&wait, 1, static_cast<int>(timeoutMs - elapsed)) <= 0) continue;
     char buffer[256];
-    const ssize_t n = read(fds[0], buffer, sizeof buffer);
+    const ssize_t n = read(in, buffer, sizeof buffer);
     if (n <= 0) break;
     run.Output.append(buffer, static_cast<std::size_t>(n));
   }
@@ -75,7 +56,7 @@ inline ChildRun RunChild(const std::function<void(int out)>& body, long timeoutM
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
-  close(fds[0]);
+  close(in);
   run.CpuMs = CpuMsOf(usage);
   run.MaxRssKb = usage.ru_maxrss;
   run.WallMs = static_cast<unsigned long>(
@@ -84,25 +65,66 @@ inline ChildRun RunChild(const std::function<void(int out)>& body, long timeoutM
   return run;
 }
 
+inline ChildRun NotStarted() {
+  ChildRun run;
+  run.Started = false;
+  return run;
+}
+
+// Forks; the child runs `body` with the write end of a pipe and must end
+// with _exit. The parent collects the pipe's text until it closes or
+// timeoutMs pass.
+inline ChildRun RunChild(const std::function<void(int out)>& body, long timeoutMs) {
+  int fds[2];
+  if (pipe(fds) != 0) return NotStarted();
+  const auto start = std::chrono::steady_clock::now();
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child < 0) {
+    close(fds[0]);
+    close(fds[1]);
+    return NotStarted();
+  }
+  if (child == 0) {
+    close(fds[0]);
+    body(fds[1]);
+    _exit(0);
+  }
+  close(fds[1]);
+  return CollectChild(child, fds[0], start, timeoutMs);
+}
+
 // Runs command + {argument}; its standard output goes to the run's Output
 // when keepOutput says so, else it is thrown away like everything else it
 // writes. The pipe closes when the program ends (it is passed on through exec).
+// posix_spawn starts the program without a copy of this process: a forked
+// copy's teardown at exec was charged to the program, 3 ms of processor time
+// here, as much as /bin/true takes in all.
 inline ChildRun RunProgram(const std::vector<std::string>& command, const std::string& argument,
                            long timeoutMs, bool keepOutput = false) {
-  return RunChild(
-      [&](int out) {
-        const int null = open("/dev/null", O_RDWR);
-        if (null >= 0) {
-          dup2(null, STDIN_FILENO);
-          dup2(keepOutput ? out : null, STDOUT_FILENO);
-          dup2(null, STDERR_FILENO);
-        }
-        std::vector<char*> args;
-        for (const std::string& word : command) args.push_back(const_cast<char*>(word.c_str()));
-        args.push_back(const_cast<char*>(argument.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-      },
-      timeoutMs);
+  int fds[2];
+  if (pipe(fds) != 0) return NotStarted();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (keepOutput)
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  else
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> args;
+  for (const std::string& word : command) args.push_back(const_cast<char*>(word.c_str()));
+  args.push_back(const_cast<char*>(argument.c_str()));
+  args.push_back(nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t child = 0;
+  const int failed = posix_spawnp(&child, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  if (failed) {
+    close(fds[0]);
+    return NotStarted();
+  }
+  return CollectChild(child, fds[0], start, timeoutMs);
 }

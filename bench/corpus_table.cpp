@@ -129,7 +129,8 @@ PeerResult RunPeer(const fs::path& path, const Options& options) {
   const ChildRun run = RunProgram(options.Peer, *xml, options.TimeoutMs);
   unlink(xml->c_str());
   result.CpuMs = run.CpuMs;
-  result.Status = run.TimedOut        ? "timeout"
+  result.Status = !run.Started        ? "not started"
+                  : run.TimedOut      ? "timeout"
                   : run.ExitCode == 0 ? "ok"
                   : run.ExitCode < 0  ? "killed"
                                       : "exit " + std::to_string(run.ExitCode);
