@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-translations-l10n
           libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libpugixml-dev libcadical-dev libmimalloc-dev libjemalloc-dev fonts-dejavu-core fonts-dejavu-extra xvfb xauth
+          libpugixml-dev libcadical-dev libmimalloc-dev fonts-dejavu-core fonts-dejavu-extra xvfb xauth
           openbox xdotool x11-utils)
 
 bash scripts/ensure-packages.sh "${PACKAGES[@]}"
