@@ -358,8 +358,9 @@ const char* const kUsage =
     "and the ratio ours / peer, with median and total ratio. Ours is measured from\n"
     "a forked child, the peer as a whole process, program start included.\n"
     "--whole-process: ours too as a whole process: tessellon-solve --json run on\n"
-    "the puzzle, program start included (peak memory is then the process's own,\n"
-    "and --line-cache-kb does not apply).\n"
+    "the puzzle, program start included. Peak memory is then the kernel's figure\n"
+    "for the process, which takes in this benchmark's own resident size (some MB)\n"
+    "from before the program started; --line-cache-kb does not apply.\n"
     "--groups: medians per group of puzzles whose names differ only in -sSEED\n"
     "(the puzzles of random_puzzles); with --peer also the median ratio with\n"
     "every run that gave no answer charged the whole limit (\"charged\").\n";
