@@ -98,8 +98,8 @@ inline ChildRun RunChild(const std::function<void(int out)>& body, long timeoutM
 // when keepOutput says so, else it is thrown away like everything else it
 // writes. The pipe closes when the program ends (it is passed on through exec).
 // posix_spawn starts the program without a copy of this process: a forked
-// copy's teardown at exec was charged to the program, 3 ms of processor time
-// here, as much as /bin/true takes in all.
+// copy's teardown at exec was charged to the program, about 2 ms of processor
+// time here, more than /bin/true takes to run.
 inline ChildRun RunProgram(const std::vector<std::string>& command, const std::string& argument,
                            long timeoutMs, bool keepOutput = false) {
   int fds[2];
