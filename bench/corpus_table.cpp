@@ -322,10 +322,11 @@ void PrintGroups(const std::vector<TableRow>& rows, const Options& options) {
         std::printf(" %8s", "-");
       else
         std::printf(" %8.2f", Median(ratios));
-      std::printf(" %9.2f", Median(charged));
-      if (!worstGroup || Median(charged) > worstCharged) {
+      const double groupCharged = Median(charged);
+      std::printf(" %9.2f", groupCharged);
+      if (!worstGroup || groupCharged > worstCharged) {
         worstGroup = &group;
-        worstCharged = Median(charged);
+        worstCharged = groupCharged;
       }
     }
     std::printf("\n");
